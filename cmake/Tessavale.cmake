@@ -1,0 +1,42 @@
+# Helpers shared by every folder's CMakeLists.
+
+# Warnings are errors in our own code only.
+function(tessavale_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# tessavale_library(<name> DIR <folder> [DEPS <targets...>])
+# One library per folder: every .cpp directly in <folder> (sub-folders declare their own).
+function(tessavale_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+  if(sources)
+    add_library(${name} STATIC ${sources} ${headers})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    tessavale_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# tessavale_test(<folder> [DEPS <targets...>])
+# One test executable per top-level folder, from every .cpp below tests/<folder>.
+function(tessavale_test folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${folder} ${sources})
+  target_link_libraries(test_${folder} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  tessavale_warnings(test_${folder})
+  gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "TESSAVALE_RESOURCES=${TESSAVALE_RESOURCES_DIR}")
+endfunction()
