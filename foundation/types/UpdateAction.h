@@ -1,0 +1,30 @@
+#pragma once
+// What the version check asks of the player: nothing, a suggested update or a mandatory one.
+// Shared by the version-update service and the profile, which stores it as "none", "suggested-update" or
+// "mandatory-update".
+#include <string_view>
+
+#include "foundation/types/EnumMembers.h"
+
+namespace Corvane {
+
+enum class UpdateAction : int {
+    NONE = 0,
+    SUGGESTED_UPDATE = 1,
+    MANDATORY_UPDATE = 2,
+};
+
+template <>
+struct EnumMembers<UpdateAction> {
+    static constexpr EnumMember list[] = {
+        CORVANE_ENUM_MEMBER(UpdateAction, NONE),
+        CORVANE_ENUM_MEMBER(UpdateAction, SUGGESTED_UPDATE),
+        CORVANE_ENUM_MEMBER(UpdateAction, MANDATORY_UPDATE),
+    };
+};
+
+// The stored form: the member name in lower case with "_" as "-"; a value outside the enumeration is
+// written as "none".
+std::string_view UpdateActionToText(UpdateAction action);
+
+}  // namespace Corvane
