@@ -1,0 +1,36 @@
+#include "engine/core/Object.h"
+
+namespace Engine {
+namespace {
+std::size_t g_liveObjects = 0;
+}
+
+Object::Object() {
+    using namespace Detail;
+    if (!g_freeObjectSlots.empty()) {
+        m_slot = g_freeObjectSlots.back();
+        g_freeObjectSlots.pop_back();
+    } else {
+        m_slot = static_cast<std::uint32_t>(g_objectSlots.size());
+        g_objectSlots.emplace_back();
+    }
+    ObjectSlot& slot = g_objectSlots[m_slot];
+    slot.object = this;
+    m_generation = slot.generation;
+    ++g_liveObjects;
+}
+
+Object::~Object() {
+    using namespace Detail;
+    ObjectSlot& slot = g_objectSlots[m_slot];
+    slot.object = nullptr;
+    // A wrapped generation would revive an old Ref; retire the slot instead (after 4 billion reuses).
+    if (++slot.generation != 0) g_freeObjectSlots.push_back(m_slot);
+    --g_liveObjects;
+}
+
+std::size_t Object::liveCount() {
+    return g_liveObjects;
+}
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+// One running game: the frame clock, the device clock, the world of scenes and components, and the
+// platform services, stepped frame by frame. Headless by default: nothing waits for a display and every
+// clock advances by the frame times given to Step, so tests never sleep.
+//
+// Process-wide state (static events, `instance` slots, caches, the global generator) belongs to the
+// current runtime: Shutdown clears it, so the next runtime in the process starts from the same state.
+// Runtimes never overlap.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/platform/ApplicationSettings.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/HeadlessDeviceClock.h"
+#include "engine/time/TimeSpan.h"
+
+namespace Engine {
+
+struct RuntimeOptions {
+    std::string dataFolder;       // required: where preferences and the device id live
+    std::string resourcesFolder;  // empty: the shipped resources
+    double frameTime = 1.0 / 60.0;
+    int randomSeed = 0;
+    DateTime deviceUtcOrigin = DateTime(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::UTC);
+    TimeSpan timeZoneOffset = TimeSpan::Zero;
+    ApplicationSettings application;  // its dataFolder is taken from the field above
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current() { return s_current; }
+
+    // One frame of `dt` seconds (the default frame time when negative).
+    void Step(double dt = -1.0);
+    void Run(int frames);
+    void RunFor(double seconds);  // whole frames of the default frame time, at least that long
+
+    // Application callbacks as the operating system would send them.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    // Raises OnApplicationQuit and saves the preferences; the runtime stays usable for inspection.
+    void Quit();
+    // Ends the runtime: destroys every scene, saves preferences, then clears process-wide state.
+    // Returns what was left behind (listeners, instances) after the scenes were gone.
+    std::vector<std::string> Shutdown();
+
+    FrameClock& clock() { return m_clock; }
+    HeadlessDeviceClock& deviceClock() { return m_deviceClock; }
+    World& world() { return *m_world; }
+    const RuntimeOptions& options() const { return m_options; }
+    bool quitRequested() const;
+
+private:
+    static inline Runtime* s_current = nullptr;
+
+    RuntimeOptions m_options;
+    FrameClock m_clock;
+    HeadlessDeviceClock m_deviceClock;
+    std::unique_ptr<World> m_world;
+    bool m_shutDown = false;
+    bool m_quitRequested = false;
+};
+
+}  // namespace Engine

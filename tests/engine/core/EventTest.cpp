@@ -1,0 +1,144 @@
+// Snapshot semantics of events, owner references, and runtime scoping of listeners and instances.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.h"
+#include "engine/core/InstanceSlot.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/platform/RuntimeScope.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST(Event, UnsubscribingDuringARaiseChangesOnlyLaterRaises) {
+    Engine::Event<int> event;
+    Calls calls;
+    Engine::Subscription second;
+    auto first = event.Subscribe(nullptr, [&](int) {
+        calls.push_back("first");
+        second = {};
+    });
+    second = event.Subscribe(nullptr, [&](int) { calls.push_back("second"); });
+
+    event.Raise(1);
+    EXPECT_EQ(calls, (Calls{"first", "second"}));
+    calls.clear();
+    event.Raise(2);
+    EXPECT_EQ(calls, (Calls{"first"}));
+}
+
+TEST(Event, SubscribingDuringARaiseJoinsTheNextRaise) {
+    Engine::Event<> event;
+    Calls calls;
+    std::vector<Engine::Subscription> added;
+    auto first = event.Subscribe(nullptr, [&] {
+        calls.push_back("first");
+        added.push_back(event.Subscribe(nullptr, [&] { calls.push_back("late"); }));
+    });
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"first"}));
+    calls.clear();
+    first.Reset();
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"late"}));
+}
+
+TEST(Event, AListenerMayUnsubscribeItselfAndRaiseAgain) {
+    Engine::Event<int> event;
+    std::vector<int> seen;
+    Engine::Subscription self;
+    self = event.Subscribe(nullptr, [&](int n) {
+        seen.push_back(n);
+        self.Reset();  // the handler stays alive for the rest of this raise
+        if (n == 1) event.Raise(2);
+    });
+    event.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_EQ(event.listenerCount(), 0u);
+}
+
+TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
+    Engine::Subscription sub;
+    {
+        Engine::Event<> event;
+        sub = event.Subscribe(nullptr, [] {});
+        EXPECT_TRUE(sub.active());
+    }
+    EXPECT_FALSE(sub.active());
+    sub.Reset();
+}
+
+class Listener : public Engine::Component {
+public:
+    static inline Engine::Event<int> OnPing;
+    int received = 0;
+    std::function<void()> onPing;
+    Engine::Subscription subscription;
+
+protected:
+    void OnEnable() override {
+        subscription = OnPing.Subscribe(this, [this](int) {
+            ++received;
+            if (onPing) onPing();
+        });
+    }
+    void OnDisable() override { subscription.Reset(); }
+};
+
+class EventOwnerTest : public TestSupport::RuntimeTest {};
+
+TEST_F(EventOwnerTest, AnOwnerDestroyedDuringARaiseIsSkipped) {
+    auto* first = Engine::Node::Create("First")->AddComponent<Listener>();
+    auto* second = Engine::Node::Create("Second")->AddComponent<Listener>();
+    // The second listener keeps its subscription past its own destruction on purpose: only the owner
+    // Ref protects the raise from calling into freed memory (run under the asan preset).
+    Engine::Subscription kept = Listener::OnPing.Subscribe(second, [second](int) { ++second->received; });
+    first->onPing = [&] { Engine::DestroyImmediate(&second->node()); };
+
+    Listener::OnPing.Raise(1);
+    EXPECT_EQ(first->received, 1);
+    EXPECT_EQ(Listener::OnPing.listenerCount(), 2u);  // the first listener and the kept entry
+    kept.Reset();
+}
+
+TEST(RuntimeScope, TwoRuntimesBackToBackStartFromTheSameState) {
+    static Engine::InstanceSlot<Listener> instance;
+    auto run = [] {
+        TestSupport::TestRuntime harness;
+        auto* listener = Engine::Node::Create("L")->AddComponent<Listener>();
+        instance = listener;
+        int before = static_cast<int>(Listener::OnPing.listenerCount());
+        harness.Step(3);
+        Listener::OnPing.Raise(7);
+        return std::make_pair(before, listener->received);
+    };
+    auto first = run();
+    EXPECT_FALSE(instance);
+    EXPECT_EQ(Listener::OnPing.listenerCount(), 0u);
+    auto second = run();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, std::make_pair(1, 1));
+}
+
+TEST(RuntimeScope, ListenersLeftBehindAreReported) {
+    Engine::Subscription leaked;
+    std::vector<std::string> leaks;
+    {
+        Engine::RuntimeOptions options;
+        TestSupport::TempFolder folder;
+        options.dataFolder = folder.path();
+        Engine::Runtime runtime(options);
+        leaked = Listener::OnPing.Subscribe(nullptr, [](int) {});
+        leaks = runtime.Shutdown();
+    }
+    ASSERT_EQ(leaks.size(), 1u);
+    EXPECT_EQ(leaks[0], "Event");
+    EXPECT_FALSE(leaked.active());  // and the runtime dropped it
+}
+
+}  // namespace

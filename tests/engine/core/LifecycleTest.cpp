@@ -1,0 +1,203 @@
+// Lifecycle order, opt-in updates, deferred destruction and Ref<T>.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+using Engine::Node;
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Engine::Component {
+public:
+    explicit Recorder(std::string tag = "r") : m_tag(std::move(tag)) {}
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onAwake;
+
+protected:
+    void Awake() override {
+        Log("Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override {
+        Log("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* what) {
+        if (g_calls) g_calls->push_back(m_tag + "." + what);
+    }
+    std::string m_tag;
+};
+
+class Quiet : public Engine::Component {};  // overrides nothing: leaves every update list
+
+class LifecycleTest : public TestSupport::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        g_calls = &calls;
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        g_calls = nullptr;
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LifecycleTest, CallbacksRunInEngineOrderAndStartWaitsForTheNextFrame) {
+    Node* node = Node::Create("A");
+    node->AddComponent<Recorder>("a");
+    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));  // Start waits for the next frame
+
+    runtime().Step(0.02);  // one fixed step at the default 0.02 s
+    EXPECT_EQ(Take(), (Calls{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+
+    Engine::Destroy(node);
+    EXPECT_TRUE(Take().empty());  // deferred to the end of the frame
+    runtime().Step(0.0);
+    EXPECT_EQ(Take(), (Calls{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringAnUpdateStartsInTheNextFrame) {
+    Node* node = Node::Create("A");
+    auto* a = node->AddComponent<Recorder>("a");
+    bool added = false;
+    a->onUpdate = [&](Recorder& self) {
+        if (!added) {
+            added = true;
+            self.node().AddComponent<Recorder>("b");
+        }
+    };
+    Step();
+    Take();
+    Step();
+    Calls frame = Take();
+    EXPECT_EQ(frame.front(), "b.Start");
+    EXPECT_NE(std::find(frame.begin(), frame.end(), "b.Update"), frame.end());
+}
+
+TEST_F(LifecycleTest, InactiveNodesWakeOnFirstActivationAndDisableWithTheirParent) {
+    Node* parent = Node::Create("P");
+    Node* child = Node::Create("C", parent);
+    child->SetActive(false);
+    child->AddComponent<Recorder>("c");
+    EXPECT_TRUE(Take().empty());  // no Awake on an inactive node
+
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (Calls{"c.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"c.OnEnable"}));  // Awake happens once
+}
+
+TEST_F(LifecycleTest, DisablingOtherComponentsInsideAnUpdateIsSafe) {
+    Node* node = Node::Create("A");
+    auto* a = node->AddComponent<Recorder>("a");
+    auto* b = node->AddComponent<Recorder>("b");
+    auto* c = node->AddComponent<Recorder>("c");
+    Step();
+    Take();
+    a->onUpdate = [&](Recorder&) {
+        b->SetEnabled(false);
+        Engine::DestroyImmediate(c);
+    };
+    Step();
+    Calls frame = Take();
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "b.Update"), 0);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "c.Update"), 0);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(node->components().size(), 2u);
+}
+
+TEST_F(LifecycleTest, RefsGoEmptyWhenTheirObjectIsDestroyed) {
+    Node* parent = Node::Create("P");
+    Node* child = Node::Create("C", parent);
+    auto* component = child->AddComponent<Recorder>("c");
+    Engine::Ref<Node> childRef = child;
+    Engine::Ref<Recorder> componentRef = component;
+    Engine::Ref<Engine::Component> baseRef = componentRef;
+
+    Engine::Destroy(parent);
+    EXPECT_TRUE(childRef);  // still there until the frame ends
+    Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_FALSE(baseRef);
+    EXPECT_TRUE(childRef.wasSet());
+
+    // A new object reusing the slot is not reachable through the old handle.
+    Node* fresh = Node::Create("Fresh");
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(Engine::Ref<Node>(fresh).get(), fresh);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyFollowsScaledTime) {
+    Node* node = Node::Create("A");
+    Engine::Ref<Node> ref = node;
+    Engine::Destroy(node, 1.0f);
+    RunFor(0.9);
+    EXPECT_TRUE(ref);
+    runtime().clock().SetTimeScale(0.0f);
+    RunFor(5.0);
+    EXPECT_TRUE(ref);  // a pause stops the countdown
+    runtime().clock().SetTimeScale(1.0f);
+    RunFor(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ComponentsThatDoNotOverrideUpdatesLeaveTheLists) {
+    for (int i = 0; i < 10; ++i) Node::Create("Q")->AddComponent<Quiet>();
+    Node::Create("R")->AddComponent<Recorder>("r");
+    Step(2);
+    EXPECT_EQ(runtime().world().listenerCount(Engine::Component::UPDATE), 1u);
+    EXPECT_EQ(runtime().world().listenerCount(Engine::Component::LATE), 1u);
+}
+
+TEST_F(LifecycleTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
+    Node* a = Node::Create("A");
+    a->transform().SetLocalPosition({10, 0, 0});
+    a->transform().SetLocalScale({2, 2, 2});
+    a->transform().SetLocalEulerAngles({0, 90, 0});
+    Node* b = Node::Create("B");
+    b->transform().SetLocalPosition({10, 0, 2});
+
+    b->SetParent(a, true);
+    Engine::Vector3 world = b->transform().position();
+    EXPECT_NEAR(world.x, 10, 1e-4);
+    EXPECT_NEAR(world.z, 2, 1e-4);
+    EXPECT_NEAR(b->transform().lossyScale().x, 1, 1e-5);
+
+    Node* c = Node::Create("C");
+    c->transform().SetLocalPosition({1, 0, 0});
+    c->SetParent(a, false);
+    EXPECT_NEAR(c->transform().localPosition().x, 1, 1e-6);
+    Engine::Vector3 cw = c->transform().position();  // rotated 90 degrees about y and scaled by 2
+    EXPECT_NEAR(cw.x, 10, 1e-4);
+    EXPECT_NEAR(cw.z, -2, 1e-4);
+
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(a->GetChild(0), c);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+}  // namespace

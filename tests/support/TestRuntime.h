@@ -1,0 +1,51 @@
+#pragma once
+// The test harness: a headless runtime on a temporary data folder with a fixed frame time and a seeded
+// generator. When it ends it fails the test if a listener or an instance outlived the runtime.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/host/Runtime.h"
+#include "tests/support/TempFolder.h"
+
+namespace TestSupport {
+
+class TestRuntime {
+public:
+    explicit TestRuntime(Engine::RuntimeOptions options = {});
+    ~TestRuntime();
+    TestRuntime(const TestRuntime&) = delete;
+    TestRuntime& operator=(const TestRuntime&) = delete;
+
+    Engine::Runtime& runtime() { return *m_runtime; }
+    Engine::Runtime* operator->() { return m_runtime.get(); }
+    const std::string& dataFolder() const { return m_folder.path(); }
+
+    void Step(int frames = 1) { m_runtime->Run(frames); }
+    void RunFor(double seconds) { m_runtime->RunFor(seconds); }
+    // Ends the runtime now (the destructor then does nothing) and checks for leaks.
+    void End();
+
+private:
+    TempFolder m_folder;
+    std::unique_ptr<Engine::Runtime> m_runtime;
+};
+
+// A fixture for tests that run on one runtime.
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_runtime = std::make_unique<TestRuntime>(Options()); }
+    void TearDown() override { m_runtime.reset(); }
+    virtual Engine::RuntimeOptions Options() { return {}; }
+
+    TestRuntime& harness() { return *m_runtime; }
+    Engine::Runtime& runtime() { return m_runtime->runtime(); }
+    void Step(int frames = 1) { m_runtime->Step(frames); }
+    void RunFor(double seconds) { m_runtime->RunFor(seconds); }
+
+private:
+    std::unique_ptr<TestRuntime> m_runtime;
+};
+
+}  // namespace TestSupport
