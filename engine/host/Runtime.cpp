@@ -11,6 +11,32 @@
 #include "engine/platform/ResourceFiles.h"
 #include "engine/platform/RuntimeScope.h"
 
+// Each engine system lives in its own folder; the runtime makes the ones this build has.
+#if __has_include("engine/physics/PhysicsSystem.h")
+#include "engine/physics/PhysicsSystem.h"
+#define TESSAVALE_HAS_PHYSICS 1
+#endif
+#if __has_include("engine/render/RenderSystem.h")
+#include "engine/render/RenderSystem.h"
+#define TESSAVALE_HAS_RENDER 1
+#endif
+#if __has_include("engine/animation/AnimationSystem.h")
+#include "engine/animation/AnimationSystem.h"
+#define TESSAVALE_HAS_ANIMATION 1
+#endif
+#if __has_include("engine/audio/AudioSystem.h")
+#include "engine/audio/AudioSystem.h"
+#define TESSAVALE_HAS_AUDIO 1
+#endif
+#if __has_include("engine/ui/UiSystem.h")
+#include "engine/ui/UiSystem.h"
+#define TESSAVALE_HAS_UI 1
+#endif
+#if __has_include("engine/platform/Http.h")
+#include "engine/platform/Http.h"
+#define TESSAVALE_HAS_HTTP 1
+#endif
+
 namespace Engine {
 
 Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
@@ -27,6 +53,27 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
     if (!m_options.resourcesFolder.empty()) ResourceFiles::SetFolder(m_options.resourcesFolder);
     Preferences::Open(m_options.dataFolder);
     m_world = std::make_unique<World>();
+    MakeSystems();
+}
+
+void Runtime::MakeSystems() {
+    // Order is the order of their callbacks within a frame.
+#ifdef TESSAVALE_HAS_UI
+    m_systems.push_back(std::make_unique<UiSystem>());
+#endif
+#ifdef TESSAVALE_HAS_PHYSICS
+    m_systems.push_back(std::make_unique<PhysicsSystem>());
+#endif
+#ifdef TESSAVALE_HAS_ANIMATION
+    m_systems.push_back(std::make_unique<AnimationSystem>());
+#endif
+#ifdef TESSAVALE_HAS_RENDER
+    m_systems.push_back(std::make_unique<RenderSystem>());
+#endif
+#ifdef TESSAVALE_HAS_AUDIO
+    m_systems.push_back(std::make_unique<AudioSystem>());
+#endif
+    for (auto& system : m_systems) m_world->AddSystem(system.get());
 }
 
 Runtime::~Runtime() {
@@ -39,6 +86,9 @@ void Runtime::Step(double dt) {
     m_clock.BeginFrame(dt);
     m_deviceClock.Advance(dt);
     Input::BeginFrame();
+#ifdef TESSAVALE_HAS_HTTP
+    Http::Poll(m_clock.unscaledTimeAsDouble());
+#endif
 
     World& world = *m_world;
     world.scenes().Advance();
@@ -86,7 +136,13 @@ bool Runtime::quitRequested() const {
 std::vector<std::string> Runtime::Shutdown() {
     if (m_shutDown) return {};
     m_shutDown = true;
-    m_world.reset();  // every scene and object goes, with its OnDisable and OnDestroy
+    m_world->DestroyEverything();  // every scene and object goes, with its OnDisable and OnDestroy
+#ifdef TESSAVALE_HAS_HTTP
+    Http::Shutdown();
+#endif
+    for (auto it = m_systems.rbegin(); it != m_systems.rend(); ++it) m_world->RemoveSystem(it->get());
+    while (!m_systems.empty()) m_systems.pop_back();  // last made, first ended
+    m_world.reset();
     Preferences::Save();
     Preferences::Close();
     Application::Reset();

@@ -60,12 +60,17 @@ public:
     bool quitRequested() const;
 
 private:
+    void MakeSystems();
+
     static inline Runtime* s_current = nullptr;
 
     RuntimeOptions m_options;
     FrameClock m_clock;
     HeadlessDeviceClock m_deviceClock;
     std::unique_ptr<World> m_world;
+    // Engine services stepped with the frame (physics, animation, audio, UI...), made after the world and
+    // ended after its objects so components can leave them as they are destroyed.
+    std::vector<std::unique_ptr<EngineSystem>> m_systems;
     bool m_shutDown = false;
     bool m_quitRequested = false;
 };
