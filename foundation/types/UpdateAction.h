@@ -27,4 +27,9 @@ struct EnumMembers<UpdateAction> {
 // written as "none".
 std::string_view UpdateActionToText(UpdateAction action);
 
+// Reads an action word from the version manifest or the profile, never failing: after keyword
+// normalisation "suggested" and "suggestedupdate" give SUGGESTED_UPDATE, "mandatory", "mandatoryupdate" and
+// "required" give MANDATORY_UPDATE, anything else (the empty text too) NONE.
+UpdateAction ParseUpdateAction(std::string_view text);
+
 }  // namespace Corvane
