@@ -11,12 +11,13 @@ namespace {
 constexpr double DEG2RAD = 3.14159265358979323846 / 180.0;
 constexpr double RAD2DEG = 180.0 / 3.14159265358979323846;
 
-// Brings an angle in degrees into 0..360 (360 itself, from rounding, becomes 0).
+// Brings an angle in degrees into 0..360. Rounding noise just below a whole turn (a tiny negative angle) reads
+// as 0, so an unrotated axis reports 0 rather than 359.9999.
 float WrapDegrees(double degrees) {
     double wrapped = std::fmod(degrees, 360.0);
     if (wrapped < 0.0) wrapped += 360.0;
-    const float result = static_cast<float>(wrapped);
-    return result >= 360.0f ? 0.0f : result;
+    if (wrapped > 360.0 - 1e-4) wrapped = 0.0;
+    return static_cast<float>(wrapped);
 }
 
 // The rotation whose basis vectors (columns) are right, up and forward; they must be orthonormal.
