@@ -3,6 +3,12 @@
 # Warnings are errors in our own code only.
 function(tessavale_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports -Wrestrict on inlined std::string concatenation at -O2 and above, a known false
+  # positive of that release (GCC bug 105651); the check stays on with other compilers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # tessavale_library(<name> DIR <folder> [DEPS <targets...>])
