@@ -153,7 +153,7 @@ std::vector<std::string> Runtime::Shutdown() {
     Random::ResetForNewRuntime();
     LayerMask::Reset();
     Input::Reset();
-    DeviceClock::SetCurrent(nullptr);
+    DeviceClock::ResetForNewRuntime();
     FrameClock::SetActive(nullptr);
     if (s_current == this) s_current = nullptr;
     return leaks;
