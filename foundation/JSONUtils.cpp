@@ -1,0 +1,237 @@
+#include "foundation/JSONUtils.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/platform/ResourceFiles.h"
+#include "engine/platform/Utf8.h"
+#include "engine/time/DeviceClock.h"
+#include "foundation/NumberText.h"
+#include "foundation/TextFormat.h"
+#include "foundation/Utils.h"
+#include "foundation/types/Keyword.h"
+
+namespace Corvane {
+
+const Engine::DateTime JSONUtils::EPOCH(Engine::DateTime::UnixEpochTicks, Engine::DateTimeKind::UTC);
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const auto comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return parts;
+        start = comma + 1;
+    }
+}
+
+// The parts of a float list, or none for no node or a count not in [minCount, maxCount]. A part that is not
+// a number throws.
+std::optional<std::vector<float>> FloatParts(JsonView node, std::size_t minCount, std::size_t maxCount) {
+    if (!node) return std::nullopt;
+    const std::string text = node.Text();
+    const auto parts = Split(text);
+    if (parts.size() < minCount || parts.size() > maxCount) return std::nullopt;
+    std::vector<float> values;
+    values.reserve(parts.size());
+    for (std::string_view part : parts) {
+        auto value = NumberText::ParseFloat(part);
+        if (!value) throw DataError("'" + std::string(part) + "' in '" + text + "' is not a number");
+        values.push_back(*value);
+    }
+    return values;
+}
+
+Json Joined(std::initializer_list<float> values) {
+    std::string text;
+    for (float v : values) {
+        if (!text.empty()) text += ',';
+        text += JSONUtils::FloatText(v);
+    }
+    return Json(text);
+}
+
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    return wrapped;
+}
+
+}  // namespace
+
+std::string JSONUtils::FloatText(float value) {
+    constexpr float STEP = 0.0001f;
+    const float steps = std::nearbyint(value / STEP);
+    return NumberText::FloatToText(steps * STEP);
+}
+
+Json JSONUtils::LoadResource(std::string_view filename) {
+    std::string_view name = filename;
+    constexpr std::string_view MARKER = "/Resources/";
+    if (const auto at = name.find(MARKER); at != std::string_view::npos) name.remove_prefix(at + MARKER.size());
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);
+    if (name.empty() || !Engine::ResourceFiles::IsSafe(name)) return Json();
+    auto text = Engine::ResourceFiles::LoadText(name);
+    if (!text) return Json();
+    std::string error;
+    auto parsed = JsonView::Parse(Engine::Utf8::Sanitize(*text), &error);
+    if (!parsed) throw DataError("resource '" + std::string(filename) + "' is not JSON: " + error);
+    return std::move(*parsed);
+}
+
+Json JSONUtils::EncodeDate(const Engine::DateTime& date) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d%02d", date.Year(), date.Month(), date.Day(), date.Hour(),
+                  date.Minute(), date.Second());
+    return Json(buffer);
+}
+
+Engine::DateTime JSONUtils::DecodeDate(JsonView node, const Engine::DateTime& defaultValue) {
+    const std::string text = node.Text();
+    if (text.empty()) return defaultValue;
+    std::string digits;
+    for (char c : Keyword::TrimWhiteSpace(text)) {
+        if (c == '-' || c == '_' || c == '/' || c == '\\' || c == ' ' || c == ':') continue;
+        if (c < '0' || c > '9') return defaultValue;
+        digits += c;
+    }
+    if (digits.size() != 8 && digits.size() != 12 && digits.size() != 14) return defaultValue;
+    auto number = [&](std::size_t at, std::size_t length) { return std::stoi(digits.substr(at, length)); };
+    const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+    const int hour = digits.size() >= 12 ? number(8, 2) : 0;
+    const int minute = digits.size() >= 12 ? number(10, 2) : 0;
+    const int second = digits.size() == 14 ? number(12, 2) : 0;
+    if (!Engine::DateTime::IsValid(year, month, day, hour, minute, second)) return defaultValue;
+    return Engine::DateTime(year, month, day, hour, minute, second, Engine::DateTimeKind::UNSPECIFIED);
+}
+
+Json JSONUtils::EncodeTimestamp(const Engine::DateTime& date) {
+    const Engine::DateTime utc = Engine::DeviceClock::Current().ToUniversalTime(date);
+    return Json(static_cast<double>(utc.Ticks() - EPOCH.Ticks()) / Engine::TimeSpan::TicksPerSecond);
+}
+
+Engine::DateTime JSONUtils::DecodeTimestamp(JsonView node, const Engine::DateTime& defaultValue) {
+    if (node.Text().empty()) return defaultValue;
+    const double milliseconds = std::round(node.AsDouble() * 1000.0);
+    const double ticks = milliseconds * Engine::TimeSpan::TicksPerMillisecond + static_cast<double>(EPOCH.Ticks());
+    if (!(ticks >= 0.0 && ticks <= static_cast<double>(Engine::DateTime::MaxTicks))) return defaultValue;
+    return Engine::DateTime(static_cast<std::int64_t>(ticks), Engine::DateTimeKind::UTC);
+}
+
+Json JSONUtils::EncodeTimeSpan(const Engine::TimeSpan& span) {
+    return Json(span.TotalSeconds());
+}
+
+Engine::TimeSpan JSONUtils::DecodeTimeSpan(JsonView node, const Engine::TimeSpan& defaultValue) {
+    if (node.Text().empty()) return defaultValue;
+    const double milliseconds = std::round(node.AsDouble() * 1000.0);
+    // Well inside the tick range, so the conversion cannot overflow.
+    if (!(std::fabs(milliseconds) < 9.2e14)) return defaultValue;
+    return Engine::TimeSpan(static_cast<std::int64_t>(milliseconds) * Engine::TimeSpan::TicksPerMillisecond);
+}
+
+Json JSONUtils::EncodeDecimal(const Decimal& value) {
+    return Json(value.Round(4).ToString());
+}
+
+Decimal JSONUtils::DecodeDecimal(JsonView node, const Decimal& defaultValue) {
+    if (!node) return defaultValue;
+    return Decimal::Parse(node.Text()).value_or(defaultValue);
+}
+
+Json JSONUtils::EncodeVector2(const Engine::Vector2& v) {
+    return Joined({v.x, v.y});
+}
+
+Engine::Vector2 JSONUtils::DecodeVector2(JsonView node, const Engine::Vector2& defaultValue) {
+    auto parts = FloatParts(node, 2, 2);
+    return parts ? Engine::Vector2((*parts)[0], (*parts)[1]) : defaultValue;
+}
+
+Json JSONUtils::EncodeVector3(const Engine::Vector3& v) {
+    return Joined({v.x, v.y, v.z});
+}
+
+Engine::Vector3 JSONUtils::DecodeVector3(JsonView node, const Engine::Vector3& defaultValue) {
+    auto parts = FloatParts(node, 3, 3);
+    return parts ? Engine::Vector3((*parts)[0], (*parts)[1], (*parts)[2]) : defaultValue;
+}
+
+Json JSONUtils::EncodeQuaternion(const Engine::Quaternion& q) {
+    const Engine::Vector3 euler = q.eulerAngles();
+    return EncodeVector3(Engine::Vector3(Wrap360(euler.x), Wrap360(euler.y), Wrap360(euler.z)));
+}
+
+Engine::Quaternion JSONUtils::DecodeQuaternion(JsonView node) {
+    if (!node) return Engine::Quaternion::identity;
+    return Engine::Quaternion::Euler(DecodeVector3(node, Engine::Vector3::zero));
+}
+
+Json JSONUtils::EncodeRect(const Engine::Rect& r) {
+    return Joined({r.x, r.y, r.width, r.height});
+}
+
+Engine::Rect JSONUtils::DecodeRect(JsonView node, const Engine::Rect& defaultValue) {
+    auto parts = FloatParts(node, 4, 4);
+    return parts ? Engine::Rect((*parts)[0], (*parts)[1], (*parts)[2], (*parts)[3]) : defaultValue;
+}
+
+Json JSONUtils::EncodeColor(const Engine::Color& c) {
+    return Joined({c.r, c.g, c.b, c.a});
+}
+
+Engine::Color JSONUtils::DecodeColor(JsonView node, const Engine::Color& defaultValue) {
+    auto parts = FloatParts(node, 3, 4);
+    if (!parts) return defaultValue;
+    const auto& p = *parts;
+    return Engine::Color(p[0], p[1], p[2], p.size() == 4 ? p[3] : 1.0f);
+}
+
+Json JSONUtils::EncodeColor32(const Engine::Color32& c) {
+    return Json(TextFormat::Format("{0},{1},{2},{3}", {int(c.r), int(c.g), int(c.b), int(c.a)}));
+}
+
+Engine::Color32 JSONUtils::DecodeColor32(JsonView node, const Engine::Color32& defaultValue) {
+    if (!node) return defaultValue;
+    const std::string text = node.Text();
+    if (!text.empty() && text[0] == '#') {
+        Engine::Color color;
+        return Engine::Color::TryParseHtmlString(text, color) ? color.ToColor32() : defaultValue;
+    }
+    const auto parts = Split(text);
+    if (parts.size() != 3 && parts.size() != 4) return defaultValue;
+    std::uint8_t bytes[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto value = NumberText::ParseByte(parts[i]);
+        if (!value) return defaultValue;
+        bytes[i] = *value;
+    }
+    return Engine::Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+std::string JSONUtils::KeyOf(std::span<const EnumMember> members, std::int64_t value) {
+    std::string_view name = FindEnumName(members, value);
+    std::string text = name.empty() ? std::to_string(value) : std::string(name);
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '_') c = ' ';
+    }
+    return Utils::ToCamelCase(text);
+}
+
+std::int64_t JSONUtils::ValueOf(std::span<const EnumMember> members, std::string_view key) {
+    const std::string snake = Utils::ToSnakeCase(key);
+    if (snake.size() == 1 && snake[0] >= '0' && snake[0] <= '9') {
+        const std::int64_t number = snake[0] - '0';
+        if (!FindEnumName(members, number).empty()) return number;
+    } else if (auto value = FindEnumValue(members, snake, true)) {
+        return *value;
+    }
+    throw DataError("'" + std::string(key) + "' names no member");
+}
+
+}  // namespace Corvane
