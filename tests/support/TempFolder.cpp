@@ -22,6 +22,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::string TempFolder::Path(std::string_view name) const { return m_path + "/" + std::string(name); }
+std::string TempFolder::Path(std::string_view name) const {
+    return m_path + "/" + std::string(name);
+}
 
 }  // namespace TestSupport

@@ -1,0 +1,47 @@
+#pragma once
+// Files in the data folder: whole-file reads and atomic writes.
+//
+// A save must never leave a half-written file where a whole one was: WriteAtomic writes a sibling ".tmp"
+// file, flushes and syncs it, renames it over the target and syncs the folder, so after a crash or a failed
+// step the target holds either its old content or its new content, whole. Tests make single steps fail
+// through the fault injector to show exactly that.
+//
+// Failures return false and log a warning; nothing throws.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Bytes.h"
+
+namespace Engine {
+
+class FileSystem {
+public:
+    enum class Op { OPEN, READ, WRITE, SYNC, CLOSE, RENAME, SYNC_FOLDER, REMOVE, CREATE_DIRECTORIES };
+    // Called before each operation with the path it touches (RENAME: the destination; SYNC_FOLDER: the
+    // folder); returning true makes that operation fail as if the OS had refused it. An injected WRITE
+    // fault writes half of the data first, like a disk that filled up mid-write.
+    using FaultInjector = std::function<bool(Op op, const std::string& path)>;
+
+    static void SetFaultInjector(FaultInjector injector);  // an empty function removes it
+    static const char* ToString(Op op);
+
+    // A missing file returns false without a warning (a first start has no files yet).
+    static bool ReadAll(const std::string& path, Bytes& out);
+    static bool ReadText(const std::string& path, std::string& out);
+
+    static bool WriteAtomic(const std::string& path, ByteSpan data);
+    static bool WriteAtomic(const std::string& path, std::string_view text) { return WriteAtomic(path, AsBytes(text)); }
+
+    static bool Exists(const std::string& path);  // a regular file
+    // True when the file is gone afterwards (also when it never existed).
+    static bool Remove(const std::string& path);
+    // Renames over an existing `to` and syncs the folder.
+    static bool Rename(const std::string& from, const std::string& to);
+    static bool CreateDirectories(const std::string& path);
+
+    // `folder` + "/" + `name` (just `name` when `folder` is empty).
+    static std::string Join(std::string_view folder, std::string_view name);
+};
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+// Atomic writes: whatever step fails, the target holds a whole file, the old one or the new one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using Engine::FileSystem;
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void TearDown() override { FileSystem::SetFaultInjector({}); }
+
+    std::string Read(const std::string& path) {
+        std::string text;
+        EXPECT_TRUE(FileSystem::ReadText(path, text)) << path;
+        return text;
+    }
+
+    // Fails every `op` on any path.
+    static void FailOn(FileSystem::Op op) {
+        FileSystem::SetFaultInjector([op](FileSystem::Op at, const std::string&) { return at == op; });
+    }
+
+    TestSupport::TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(FileSystemTest, WriteAtomicReplacesTheFileAndLeavesNoTemporary) {
+    std::string path = folder.Path("profile.dat");
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string_view("first")));
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string_view("second, longer")));
+    EXPECT_EQ(Read(path), "second, longer");
+    EXPECT_FALSE(FileSystem::Exists(path + ".tmp"));
+}
+
+TEST_F(FileSystemTest, AFailedStepBeforeTheRenameKeepsTheOldFile) {
+    const std::string oldText = "the player's real progress";
+    const std::string newText(10000, 'n');  // long enough that a torn write would show
+    for (auto op : {FileSystem::Op::OPEN, FileSystem::Op::WRITE, FileSystem::Op::SYNC, FileSystem::Op::CLOSE,
+                    FileSystem::Op::RENAME}) {
+        std::string path = folder.Path(std::string("save-") + FileSystem::ToString(op));
+        ASSERT_TRUE(FileSystem::WriteAtomic(path, oldText));
+        FailOn(op);
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(FileSystem::WriteAtomic(path, newText)) << FileSystem::ToString(op);
+        FileSystem::SetFaultInjector({});
+        EXPECT_EQ(Read(path), oldText) << FileSystem::ToString(op);
+        EXPECT_FALSE(FileSystem::Exists(path + ".tmp")) << FileSystem::ToString(op);
+        EXPECT_TRUE(log.Contains(path, Engine::LogLevel::WARNING)) << FileSystem::ToString(op);
+        // And the next save goes through.
+        EXPECT_TRUE(FileSystem::WriteAtomic(path, newText));
+        EXPECT_EQ(Read(path), newText);
+    }
+}
+
+TEST_F(FileSystemTest, AFailedFirstSaveLeavesNoFileAtAll) {
+    std::string path = folder.Path("new.dat");
+    FailOn(FileSystem::Op::WRITE);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(FileSystem::WriteAtomic(path, std::string_view("half of this is lost")));
+    EXPECT_FALSE(FileSystem::Exists(path));
+    EXPECT_FALSE(FileSystem::Exists(path + ".tmp"));
+}
+
+TEST_F(FileSystemTest, AFailedFolderSyncIsReportedButTheNewFileIsWhole) {
+    std::string path = folder.Path("prefs.json");
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string_view("old")));
+    FailOn(FileSystem::Op::SYNC_FOLDER);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(FileSystem::WriteAtomic(path, std::string_view("new")));
+    EXPECT_TRUE(log.Contains("sync the folder", Engine::LogLevel::WARNING));
+    FileSystem::SetFaultInjector({});
+    EXPECT_EQ(Read(path), "new");
+}
+
+TEST_F(FileSystemTest, AStaleTemporaryFromACrashDoesNotGetInTheWay) {
+    std::string path = folder.Path("profile.dat");
+    ASSERT_TRUE(FileSystem::WriteAtomic(path + ".tmp", std::string(5000, 'z')));
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string_view("fresh")));
+    EXPECT_EQ(Read(path), "fresh");
+    EXPECT_FALSE(FileSystem::Exists(path + ".tmp"));
+}
+
+TEST_F(FileSystemTest, ReadsBinaryDataWhole) {
+    Engine::Bytes data;
+    for (int i = 0; i < 70000; ++i) data.push_back(static_cast<std::uint8_t>(i % 251));
+    std::string path = folder.Path("blob.bin");
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, data));
+    Engine::Bytes back;
+    ASSERT_TRUE(FileSystem::ReadAll(path, back));
+    EXPECT_EQ(back, data);
+}
+
+TEST_F(FileSystemTest, MissingFilesAreQuietAndRemoveIsIdempotent) {
+    TestSupport::LogCapture log;
+    std::string path = folder.Path("nothing-here");
+    Engine::Bytes out{1};
+    EXPECT_FALSE(FileSystem::ReadAll(path, out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(FileSystem::Exists(path));
+    EXPECT_FALSE(FileSystem::Exists(folder.path()));  // a folder is not a file
+    EXPECT_TRUE(FileSystem::Remove(path));
+    EXPECT_EQ(log.Count(Engine::LogLevel::WARNING), 0);
+}
+
+TEST_F(FileSystemTest, RenameMovesOverAnExistingFileAndRemoveDeletes) {
+    std::string a = folder.Path("a"), b = folder.Path("sub/b");
+    ASSERT_TRUE(FileSystem::CreateDirectories(folder.Path("sub")));
+    ASSERT_TRUE(FileSystem::WriteAtomic(a, std::string_view("from a")));
+    ASSERT_TRUE(FileSystem::WriteAtomic(b, std::string_view("old b")));
+    ASSERT_TRUE(FileSystem::Rename(a, b));
+    EXPECT_FALSE(FileSystem::Exists(a));
+    EXPECT_EQ(Read(b), "from a");
+
+    FailOn(FileSystem::Op::REMOVE);
+    {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(FileSystem::Remove(b));
+    }
+    EXPECT_TRUE(FileSystem::Exists(b));
+    FileSystem::SetFaultInjector({});
+    EXPECT_TRUE(FileSystem::Remove(b));
+    EXPECT_FALSE(FileSystem::Exists(b));
+}
+
+TEST_F(FileSystemTest, TheInjectorSeesThePathsOfEachStep) {
+    std::vector<std::pair<FileSystem::Op, std::string>> seen;
+    FileSystem::SetFaultInjector([&](FileSystem::Op op, const std::string& path) {
+        seen.emplace_back(op, path);
+        return false;
+    });
+    std::string path = folder.Path("x.json");
+    ASSERT_TRUE(FileSystem::WriteAtomic(path, std::string_view("{}")));
+    // A test that fails "the rename of x.json" relies on these paths.
+    std::vector<std::pair<FileSystem::Op, std::string>> expected = {
+        {FileSystem::Op::OPEN, path + ".tmp"}, {FileSystem::Op::WRITE, path + ".tmp"},
+        {FileSystem::Op::SYNC, path + ".tmp"}, {FileSystem::Op::CLOSE, path + ".tmp"},
+        {FileSystem::Op::RENAME, path},        {FileSystem::Op::SYNC_FOLDER, folder.path()},
+    };
+    EXPECT_EQ(seen, expected);
+}
