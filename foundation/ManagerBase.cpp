@@ -1,0 +1,24 @@
+#include "foundation/ManagerBase.h"
+
+#include "foundation/JsonView.h"
+
+namespace Corvane {
+
+int ManagerBase::Sort(const ManagerBase* manager1, const ManagerBase* manager2) {
+    if (!manager1 || !manager2) return 0;
+    const int a = manager1->initializationPriority();
+    const int b = manager2->initializationPriority();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void ManagerBase::LoadFields(const nlohmann::ordered_json& fields) {
+    const JsonView view(fields);
+    for (const char* key : {"initializationPriority", "m_initializationPriority"}) {
+        if (view[key].exists()) {
+            m_initializationPriority = view[key].AsInt();
+            return;
+        }
+    }
+}
+
+}  // namespace Corvane
