@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/TextCase.h"
+#include "engine/platform/UrlEscape.h"
 #include "engine/platform/Utf8.h"
 #include "foundation/types/Keyword.h"
 
@@ -251,6 +253,29 @@ int Utils::GetOptimizedTargetFrameRate(int refreshRateHz) {
     if (refreshRateHz % 60 == 0) return 60;
     if (refreshRateHz % 90 == 0) return 90;
     return 60;
+}
+
+int Utils::GetOptimizedTargetFrameRate() {
+    return GetOptimizedTargetFrameRate(Engine::Application::refreshRate());
+}
+
+void Utils::SendEmail(std::string_view to, std::string_view subject, std::string_view body) {
+    auto escape = [](std::string_view text) {
+        std::string escaped = Engine::UrlEscape::Escape(text);
+        std::string out;
+        out.reserve(escaped.size() + 8);
+        for (char c : escaped) {
+            if (c == '+') {
+                out += "%20";
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    };
+    std::string url = "mailto:" + std::string(to) + "?subject=" + escape(subject);
+    if (!body.empty()) url += "&body=" + escape(body);
+    Engine::Application::OpenURL(url);
 }
 
 void Utils::OpenFile(std::string_view) {}

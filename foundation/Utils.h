@@ -115,6 +115,11 @@ public:
 
     // 60 when the refresh rate (whole Hz) is a multiple of 60, else 90 when it is a multiple of 90, else 60.
     static int GetOptimizedTargetFrameRate(int refreshRateHz);
+    // The same for the display the game runs on.
+    static int GetOptimizedTargetFrameRate();
+    // Opens "mailto:" + to + "?subject=" + subject (+ "&body=" + body when there is one), both escaped
+    // with the engine's URL escaping and every "+" then written "%20".
+    static void SendEmail(std::string_view to, std::string_view subject, std::string_view body = "");
     // Desktop file-manager helpers; they do nothing on the game's hosts.
     static void OpenFile(std::string_view path);
     static void OpenFolder(std::string_view path);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "foundation/types/UpdateAction.h"
 
 using Corvane::Utils;
@@ -211,4 +212,14 @@ TEST(Utils, CombinationsExtendEachShorterOneByGreaterElementsInSourceOrder) {
     EXPECT_EQ(Utils::GetCombinations(std::vector<int>{5, 6}, 1), (Combos{{5}, {6}}));
     EXPECT_TRUE(Utils::GetCombinations(std::vector<int>{1, 2}, 3).empty());
     EXPECT_TRUE(Utils::GetCombinations(std::vector<int>{1, 2}, 0).empty());
+}
+
+TEST(Utils, SendEmailOpensAnEscapedMailLink) {
+    const std::size_t before = Engine::Application::openedUrls().size();
+    Utils::SendEmail("help@example.com", "Quorbel - Feedback");
+    Utils::SendEmail("help@example.com", "a+b", "Hi there & bye");
+    const auto& urls = Engine::Application::openedUrls();
+    ASSERT_EQ(urls.size(), before + 2);
+    EXPECT_EQ(urls[before], "mailto:help@example.com?subject=Quorbel%20-%20Feedback");
+    EXPECT_EQ(urls[before + 1], "mailto:help@example.com?subject=a%2Bb&body=Hi%20there%20%26%20bye");
 }
