@@ -130,9 +130,11 @@ struct LoopbackServer::Impl {
     // the replies that came due.
     void Frame(double value) {
         auto owes = [this] { return Owes(); };
+        auto start = std::chrono::steady_clock::now();
         Engine::Http::WaitForDue(Engine::Http::MAX_WAIT_SECONDS, owes);
         SetNow(value);
-        Engine::Http::WaitForDue(Engine::Http::MAX_WAIT_SECONDS, owes);
+        double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Engine::Http::WaitForDue(Engine::Http::MAX_WAIT_SECONDS - spent, owes);  // one budget for the poll
     }
 };
 

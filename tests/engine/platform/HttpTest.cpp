@@ -327,3 +327,14 @@ TEST_F(HttpTest, ACallbackMaySendTheNextRequest) {
     Step(0.02);
     EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2"}));
 }
+
+TEST(LoopbackServer, AllowsLoopbackHttpOnlyWhileItLives) {
+    ASSERT_FALSE(Engine::BuildSettings::GetBool("allowLoopbackHttp"));
+    {
+        LoopbackServer server;
+        EXPECT_TRUE(Engine::BuildSettings::GetBool("allowLoopbackHttp"));
+        EXPECT_TRUE(Http::IsAllowedUrl(server.Url("/x")));
+    }
+    EXPECT_FALSE(Engine::BuildSettings::GetBool("allowLoopbackHttp"));
+    EXPECT_FALSE(Engine::BuildSettings::Override("allowLoopbackHttp").has_value());
+}
