@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Runtime.h"
+#include "tests/support/SecretGuard.h"
 #include "tests/support/TempFolder.h"
 
 namespace TestSupport {
@@ -21,6 +22,8 @@ public:
     Engine::Runtime& runtime() { return *m_runtime; }
     Engine::Runtime* operator->() { return m_runtime.get(); }
     const std::string& dataFolder() const { return m_folder.path(); }
+    // A value the test uses as a secret: the test fails if a log line ever contains it.
+    void RegisterSecret(const std::string& value) { m_secrets.Register(value); }
 
     void Step(int frames = 1) { m_runtime->Run(frames); }
     void RunFor(double seconds) { m_runtime->RunFor(seconds); }
@@ -28,6 +31,7 @@ public:
     void End();
 
 private:
+    SecretGuard m_secrets;  // knows every secret build setting from the start
     TempFolder m_folder;
     std::unique_ptr<Engine::Runtime> m_runtime;
 };
