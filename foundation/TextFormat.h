@@ -51,6 +51,9 @@ public:
     }
     // The same, with no value on a bad format instead of a warning.
     static std::optional<std::string> TryFormat(std::string_view format, std::span<const FormatArg> args);
+    static std::optional<std::string> TryFormat(std::string_view format, std::initializer_list<FormatArg> args) {
+        return TryFormat(format, std::span<const FormatArg>(args.begin(), args.size()));
+    }
 };
 
 }  // namespace Corvane
