@@ -1,0 +1,23 @@
+#pragma once
+// Where the player's chosen language lives. The localisation tables sit below the profile, so the
+// profile's settings section registers itself here at start-up; with none registered the language is
+// empty, which means the first language of the index.
+#include <string>
+
+namespace Corvane {
+
+class LanguageProvider {
+public:
+    virtual ~LanguageProvider() = default;
+
+    // The stored language id; empty when none was chosen yet.
+    virtual std::string language() const = 0;
+    // Stores a language id in memory only; whoever saves the profile next writes it.
+    virtual void SetLanguage(const std::string& id) = 0;
+
+    // The registered provider, or null. The registration belongs to the running runtime.
+    static LanguageProvider* Current();
+    static void SetCurrent(LanguageProvider* provider);
+};
+
+}  // namespace Corvane
