@@ -61,6 +61,10 @@ const Json* Config::FindRaw(std::string_view key) const {
     return it == m_rawEntries.end() ? nullptr : &it->second;
 }
 
+std::string Config::GetValue(std::string_view key, const char* defaultValue) {
+    return GetValue<std::string>(key, defaultValue ? defaultValue : "");
+}
+
 bool Config::ContainsKey(std::string_view key) const {
     return FindRaw(key) != nullptr;
 }

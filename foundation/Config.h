@@ -68,6 +68,8 @@ public:
     // key of another JSON kind converts (a string "12" reads as the int 12, the number 0 as the bool true).
     template <class T>
     T GetValue(std::string_view key, T defaultValue = T{});
+    // A text read with a literal default (`GetValue("general.storeUrl", "")`).
+    std::string GetValue(std::string_view key, const char* defaultValue);
     // The same for arrays: null where GetValue would give the default. The cached array itself is
     // shared; callers copy it before changing it.
     template <class T>

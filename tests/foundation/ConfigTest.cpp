@@ -68,6 +68,8 @@ TEST_F(ConfigTest, MissingKeysAndUnsupportedTypesGiveTheCallersDefault) {
     EXPECT_EQ(config().GetValue<std::int32_t>("missing", 7), 7);
     EXPECT_EQ(config().GetValue<std::int32_t>("", 7), 7);
     EXPECT_EQ(config().GetValue<std::string>("missing", "x"), "x");
+    EXPECT_EQ(config().GetValue("missing", "literal"), "literal");
+    EXPECT_EQ(config().GetValue("a", "literal"), "1");
     EXPECT_EQ(config().GetValue<double>("a", 4.5), 4.5);  // not one of the store's kinds
     EXPECT_FALSE(config().SetValue<double>("a", 1.0));
     EXPECT_EQ(config().GetArray<std::string>("missing"), nullptr);

@@ -12,9 +12,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "foundation/CensorshipManager.h"
+#include "foundation/ConnectivityManager.h"
+#include "foundation/FoundationComponents.h"
 #include "foundation/InitializationManager.h"
 #include "foundation/Json.h"
 #include "foundation/ManagerBase.h"
+#include "foundation/StringManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestRuntime.h"
 
@@ -203,6 +207,32 @@ TEST_F(ManagerTest, TheFirstInstanceStaysAndALaterCopyRemovesItsNode) {
     EXPECT_FALSE(copy);
     EXPECT_TRUE(starts.empty());
     EXPECT_EQ(InitializationManager::instance.get(), manager);
+}
+
+TEST(FoundationManagers, StartFromASceneTreeByTheirTypeNamesOnTheShippedResources) {
+    TestSupport::TestRuntime runtime;
+    Corvane::RegisterFoundationComponents();
+    const Corvane::Json tree = Corvane::Json::parse(R"({"name": "Managers",
+        "components": [{"type": "InitializationManager"}],
+        "children": [
+            {"name": "Strings", "components": [{"type": "StringManager", "initializationPriority": 2}]},
+            {"name": "Filter", "components": [{"type": "CensorshipManager", "initializationPriority": 1}]},
+            {"name": "Connectivity", "components": [{"type": "ConnectivityManager", "initializationPriority": -1}]}
+        ]})");
+    ASSERT_NE(Engine::Resources::InstantiateJson(tree), nullptr);
+    ASSERT_TRUE(InitializationManager::instance);
+    ASSERT_TRUE(Corvane::StringManager::instance);
+    ASSERT_TRUE(Corvane::CensorshipManager::instance);
+    ASSERT_TRUE(Corvane::ConnectivityManager::instance);
+    EXPECT_EQ(Corvane::StringManager::instance->initializationPriority(), 2);
+
+    InitializationManager::instance->Init();
+    runtime.Step(4);
+    EXPECT_TRUE(InitializationManager::instance->done());
+    EXPECT_TRUE(Corvane::ConnectivityManager::instance->initialized());
+    EXPECT_TRUE(Corvane::StringManager::instance->initialized());
+    EXPECT_EQ(Corvane::StringManager::instance->GetString("buttonOk"), "OK");
+    EXPECT_FALSE(Corvane::CensorshipManager::instance->IsValidText("bitch", false));
 }
 
 TEST(ManagerBaseSort, OrdersByAscendingPriorityAndTreatsMissingAsEqual) {
