@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/LayerMask.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/TextCase.h"
 #include "engine/platform/UrlEscape.h"
 #include "engine/platform/Utf8.h"
@@ -281,5 +285,103 @@ void Utils::SendEmail(std::string_view to, std::string_view subject, std::string
 void Utils::OpenFile(std::string_view) {}
 
 void Utils::OpenFolder(std::string_view) {}
+
+// --- Scene search and binding ------------------------------------------------------------------------
+
+Engine::Transform* Utils::FindTransform(Engine::Transform* root, std::string_view name, bool ignoreCase) {
+    if (!root || name.empty()) return nullptr;
+    Engine::Node* found = root->node().FindInSubtree(name, ignoreCase);
+    return found ? &found->transform() : nullptr;
+}
+
+Engine::Transform* Utils::FindTransform(std::string_view name, bool ignoreCase) {
+    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    if (!scene) return nullptr;
+    for (Engine::Node* root : scene->roots())
+        if (Engine::Transform* found = FindTransform(&root->transform(), name, ignoreCase)) return found;
+    return nullptr;
+}
+
+Engine::Node* Utils::FindObject(Engine::Node* root, std::string_view name, bool ignoreCase) {
+    Engine::Transform* found = FindTransform(root ? &root->transform() : nullptr, name, ignoreCase);
+    return found ? &found->node() : nullptr;
+}
+
+Engine::Node* Utils::FindObject(std::string_view name, bool ignoreCase) {
+    Engine::Transform* found = FindTransform(name, ignoreCase);
+    return found ? &found->node() : nullptr;
+}
+
+void Utils::BindTransform(Engine::Ref<Engine::Transform>& trans, std::string_view name, Engine::Transform* parent,
+                          bool nullWarning) {
+    (void)nullWarning;
+    trans = parent ? FindTransform(parent, name) : FindTransform(name);
+}
+
+void Utils::BindObject(Engine::Ref<Engine::Node>& obj, std::string_view name, Engine::Node* parent, bool nullWarning) {
+    (void)nullWarning;
+    obj = parent ? FindObject(parent, name) : FindObject(name);
+}
+
+void Utils::SetLayer(Engine::Node* root, int layer) {
+    if (!root) return;
+    root->ForEachInSubtree([layer](Engine::Node& node) {
+        node.SetLayer(layer);
+        return true;
+    });
+}
+
+void Utils::SetLayer(Engine::Node* root, std::string_view layerName) {
+    if (!root || layerName.empty()) return;
+    int layer = Engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
+        Engine::Log::Warning("SetLayer: no layer is named '" + std::string(layerName) + "'");
+        return;
+    }
+    SetLayer(root, layer);
+}
+
+std::vector<Engine::Node*> Utils::FindObjects(Engine::Node* root, std::string_view name, bool ignoreCase) {
+    std::vector<Engine::Node*> found;
+    if (!root) return found;
+    root->ForEachInSubtree([&](Engine::Node& node) {
+        if (node.name() == name ||
+            (ignoreCase && Engine::TextCase::ToLowerInvariant(node.name()) == Engine::TextCase::ToLowerInvariant(name)))
+            found.push_back(&node);
+        return true;
+    });
+    return found;
+}
+
+Engine::Transform* Utils::FindTransformIgnoreParent(Engine::Transform* originalRoot, Engine::Transform* currentRoot,
+                                                    std::string_view name, bool ignoreCase) {
+    if (!currentRoot) return nullptr;
+    if (currentRoot != originalRoot && currentRoot->node().name() == name) return currentRoot;
+    std::string lowered = ignoreCase ? Engine::TextCase::ToLowerInvariant(name) : std::string();
+    Engine::Transform* found = nullptr;
+    currentRoot->node().ForEachInSubtree([&](Engine::Node& node) {
+        if (&node.transform() == originalRoot) return true;
+        bool match = ignoreCase ? Engine::TextCase::ToLowerInvariant(node.name()) == lowered : node.name() == name;
+        if (match) found = &node.transform();
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::string Utils::GetTransformPath(const Engine::Transform* transform) {
+    return transform ? transform->node().Path() : std::string();
+}
+
+bool Utils::ReportBadTagSearch(const Engine::Node* parent, std::string_view tag) {
+    if (!parent) {
+        Engine::Log::Error("FindComponentsInChildrenWithTag: no parent was given");
+        return false;
+    }
+    if (tag.empty()) {
+        Engine::Log::Error("FindComponentsInChildrenWithTag: the tag is empty");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace Corvane

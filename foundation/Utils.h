@@ -1,8 +1,8 @@
 #pragma once
 // Functions the whole game shares.
 //
-// Sections: identifier case and loose keywords; numbers; random picks, shuffles and combinations (all
-// draw from the engine's global generator, so they interleave with every other user of it); curves.
+// Sections: scene search and binding; identifier case and loose keywords; numbers; random picks, shuffles and
+// combinations (all draw from the engine's global generator, so they interleave with every other user of it); curves.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
@@ -23,6 +25,54 @@ namespace Corvane {
 
 class Utils {
 public:
+    // --- Scene search and binding --------------------------------------------------------------------
+    // Names match exactly and case-sensitively, or with `ignoreCase` also when their invariant lower-case
+    // forms are equal. Search order: the node itself, then each child in sibling order followed by its own
+    // descendants, inactive ones included. A name with "/" is a path whose first segment may lie at any
+    // depth and whose further segments follow parent to child.
+
+    static Engine::Transform* FindTransform(Engine::Transform* root, std::string_view name, bool ignoreCase = false);
+    // Under each root of the active scene, in order.
+    static Engine::Transform* FindTransform(std::string_view name, bool ignoreCase = false);
+    static Engine::Node* FindObject(Engine::Node* root, std::string_view name, bool ignoreCase = false);
+    static Engine::Node* FindObject(std::string_view name, bool ignoreCase = false);
+
+    // Bind a reference to the part named `name` under `parent` (scene-wide without one). Transform and
+    // node references become empty when nothing is found; a component reference stays as it was.
+    // `nullWarning` is kept for the callers' sake and changes nothing.
+    static void BindTransform(Engine::Ref<Engine::Transform>& trans, std::string_view name,
+                              Engine::Transform* parent = nullptr, bool nullWarning = true);
+    static void BindObject(Engine::Ref<Engine::Node>& obj, std::string_view name, Engine::Node* parent = nullptr,
+                           bool nullWarning = true);
+    template <class T>
+    static void BindComponent(Engine::Ref<T>& component, std::string_view name, Engine::Node* parent = nullptr,
+                              bool nullWarning = true) {
+        (void)nullWarning;
+        Engine::Node* found = parent ? FindObject(parent, name) : FindObject(name);
+        if (found) component = found->GetComponent<T>();
+    }
+
+    static void SetLayer(Engine::Node* root, int layer);
+    static void SetLayer(Engine::Node* root, std::string_view layerName);
+    // Every node at or below `root` whose name matches, in search order.
+    static std::vector<Engine::Node*> FindObjects(Engine::Node* root, std::string_view name, bool ignoreCase = false);
+    // `currentRoot` when its name equals `name` exactly and it is not `originalRoot`, else the first node at
+    // or below it, other than `originalRoot`, whose name matches (with `ignoreCase`: by lower-case forms).
+    static Engine::Transform* FindTransformIgnoreParent(Engine::Transform* originalRoot, Engine::Transform* currentRoot,
+                                                        std::string_view name, bool ignoreCase = false);
+    static std::string GetTransformPath(const Engine::Transform* transform);
+    // The T components at or below `parent` (inactive ones only with `forceActive`) whose node has `tag`.
+    // A missing parent or an empty tag is a caller's error: logged, and nothing found.
+    template <class T>
+    static std::vector<T*> FindComponentsInChildrenWithTag(Engine::Node* parent, std::string_view tag,
+                                                           bool forceActive = false) {
+        std::vector<T*> found;
+        if (!ReportBadTagSearch(parent, tag)) return found;
+        for (T* component : parent->GetComponentsInChildren<T>(forceActive))
+            if (component->node().CompareTag(tag)) found.push_back(component);
+        return found;
+    }
+
     // --- Identifier case and loose keywords -----------------------------------------------------------
 
     // The display form of an identifier: words split where lower meets upper case ("lightningStorm"),
@@ -125,6 +175,8 @@ public:
     static void OpenFolder(std::string_view path);
 
 private:
+    static bool ReportBadTagSearch(const Engine::Node* parent, std::string_view tag);
+
     template <class F>
     struct IsStdFunction : std::false_type {};
     template <class Signature>

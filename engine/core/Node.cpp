@@ -7,13 +7,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TextCase.h"
 
 namespace Engine {
 namespace {
 
 bool NameMatches(std::string_view a, std::string_view b, bool ignoreCase) {
     if (a == b) return true;
-    if (!ignoreCase || a.size() != b.size()) return false;
+    if (!ignoreCase) return false;
+    bool ascii = true;
+    for (char c : a) ascii &= static_cast<unsigned char>(c) < 0x80;
+    for (char c : b) ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (!ascii) return TextCase::ToLowerInvariant(a) == TextCase::ToLowerInvariant(b);
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
         if (std::tolower(x) != std::tolower(y)) return false;

@@ -171,16 +171,7 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     m_runningRoutine = outer;
     auto it = std::find_if(m_routines.begin(), m_routines.end(), [id](const auto& r) { return r.id == id; });
     if (it != m_routines.end() && handle.done()) it->stopped = true;
-    if (!m_runningRoutine) {
-        // Sweep only outside any routine: a routine's frame is never freed while it runs.
-        auto swept = std::remove_if(m_routines.begin(), m_routines.end(), [this](RoutineRecord& r) {
-            if (!r.stopped) return false;
-            Routine::Destroy(r.handle);
-            if (r.owner) --r.owner->m_routineCount;
-            return true;
-        });
-        m_routines.erase(swept, m_routines.end());
-    }
+    SweepStoppedRoutines();
     return id;
 }
 
@@ -214,6 +205,12 @@ void World::RunRoutines() {
         m_runningRoutine = {};
         if (done) m_routines[i].stopped = true;  // the vector may have grown: index again
     }
+    SweepStoppedRoutines();
+}
+
+void World::SweepStoppedRoutines() {
+    // Only outside any routine: a routine's frame is never freed while it runs.
+    if (m_runningRoutine) return;
     auto swept = std::remove_if(m_routines.begin(), m_routines.end(), [](RoutineRecord& r) {
         if (!r.stopped) return false;
         Routine::Destroy(r.handle);
@@ -258,15 +255,7 @@ void World::ProcessDestroys() {
             if (Component* c = p.component.get()) DestroyComponentNow(*c);
         }
     }
-    if (!m_runningRoutine) {
-        auto swept = std::remove_if(m_routines.begin(), m_routines.end(), [](RoutineRecord& r) {
-            if (!r.stopped) return false;
-            Routine::Destroy(r.handle);
-            if (r.owner) --r.owner->m_routineCount;
-            return true;
-        });
-        m_routines.erase(swept, m_routines.end());
-    }
+    SweepStoppedRoutines();
 }
 
 void World::DestroyNodeNow(Node& node) {

@@ -104,6 +104,7 @@ private:
     template <int Phase>
     void RunPhase();
     void Compact(int phase);
+    void SweepStoppedRoutines();
     void DestroyNodeNow(Node& node);
     void DestroyComponentNow(Component& component);
     void Broadcast(void (*call)(Component&, bool), bool value);
