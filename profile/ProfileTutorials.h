@@ -1,0 +1,30 @@
+#pragma once
+// The profile section "tutorials": the tutorials the player has seen.
+// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
+// lost before its members are read one by one.
+#include <string_view>
+
+#include "foundation/Json.h"
+#include "profile/ProfileEntry.h"
+
+namespace Corvane {
+
+class ProfileTutorials final : public ProfileEntry {
+public:
+    static constexpr std::string_view KEY = "tutorials";
+
+    ProfileTutorials();
+
+    void Reset() override;
+    void Load(JsonView data, int version) override;
+    Json Save(const Engine::DateTime& timestamp) override;
+    std::string_view key() const override { return KEY; }
+
+    // The section's object as it was last read (empty after a reset).
+    const Json& data() const { return m_data; }
+
+private:
+    Json m_data = Json::object();
+};
+
+}  // namespace Corvane
