@@ -1,0 +1,26 @@
+#pragma once
+// Whether the per-user debug lock is open. The debug menu sits at the top of the game, so it registers
+// itself here when it exists; until then (and in every build without it) the lock reads as closed, so
+// debug-only switches such as the clock offset have no effect.
+#include "engine/core/Event.h"
+
+namespace Corvane {
+
+class DebugLockProvider {
+public:
+    virtual ~DebugLockProvider() = default;
+
+    // True while the player has unlocked the debug menu.
+    virtual bool debugLockOpen() const = 0;
+
+    // The registered provider, or null. The registration belongs to the running runtime.
+    static DebugLockProvider* Current();
+    static void SetCurrent(DebugLockProvider* provider);
+    // The registered provider's answer; closed when there is none.
+    static bool IsOpen();
+
+    // Raised by the provider whenever the lock opens (true) or closes (false).
+    static inline Engine::Event<bool> OnLockChanged;
+};
+
+}  // namespace Corvane
