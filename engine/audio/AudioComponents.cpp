@@ -1,0 +1,14 @@
+#include "engine/audio/AudioComponents.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace Engine {
+
+void RegisterAudioComponents() {
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<AudioListener>("AudioListener");
+}
+
+}  // namespace Engine
