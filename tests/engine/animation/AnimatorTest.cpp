@@ -1,4 +1,5 @@
 // The animator: clip events on scaled time, triggers and transitions, state behaviours, deactivation, clips.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ public:
         for (const Heard& h : heard) out.push_back(h.function);
         return out;
     }
+    std::function<void(const Engine::AnimationEvent&)> onEvent;
     void OnAnimationEvent(const Engine::AnimationEvent& e) override {
         heard.push_back({e.functionName, GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime, e});
+        if (onEvent) onEvent(e);
     }
 };
 
@@ -132,6 +135,31 @@ TEST_F(AnimatorTest, ClipEventsFireOnceEachAtTheirTimeOnScaledTimeAndAgainWhenPl
     animator->Play("Open", 0, 1.0f);
     RunFor(0.5);
     EXPECT_EQ(recorder->Functions(), (std::vector<std::string>{"Ended"}));
+}
+
+TEST_F(AnimatorTest, AReceiverThatSwitchesOrRemovesTheAnimatorEndsTheRestOfTheEvents) {
+    // All three events of "Open" fall within one long update.
+    Node* banner = Engine::Resources::Instantiate("Prefabs/AnimTest/Banner");
+    auto* animator = banner->GetComponent<Animator>();
+    auto* recorder = banner->GetComponent<TestEventRecorder>();
+    recorder->onEvent = [&](const Engine::AnimationEvent& e) {
+        if (e.functionName == "Started") animator->Play("Spin");
+    };
+    animator->Play("Open");
+    animator->Advance(1.5f);
+    EXPECT_EQ(recorder->Functions(), (std::vector<std::string>{"Started"}));
+    EXPECT_EQ(StateOf(animator), "Spin");
+
+    Engine::Ref<Node> ref = banner;
+    std::vector<std::string> seen;
+    recorder->onEvent = [&](const Engine::AnimationEvent& e) {
+        seen.push_back(e.functionName);
+        if (e.functionName == "PlaySound") Engine::DestroyImmediate(banner);
+    };
+    animator->Play("Open");
+    animator->Advance(1.5f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Started", "PlaySound"}));
 }
 
 TEST_F(AnimatorTest, LoopingClipsFireTheirEventsEveryLoop) {
