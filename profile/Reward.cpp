@@ -78,6 +78,15 @@ void Reward::Deserialize(JsonView json) {
     m_weight = json.Has("weight") ? json["weight"].AsFloat() : 0.0f;
 }
 
+Reward Reward::FromStored(JsonView json) {
+    Reward reward;
+    reward.m_type = ParseType(json["type"].Text());
+    reward.m_id = json.Has("id") ? json["id"].Text() : std::string();
+    reward.m_amount = json["amount"].AsInt();
+    reward.m_weight = json.Has("weight") ? json["weight"].AsFloat() : 0.0f;
+    return reward;
+}
+
 Json Reward::Serialize() const {
     Json out = Json::object();
     out["type"] = JSONUtils::EnumToKey(m_type);

@@ -27,6 +27,9 @@ public:
     // "type" through ParseType (absent: NONE), "id" (absent: ""), "amount" through ApplyFactor with the
     // step of the type just read (absent: 0, so one step), "weight" (absent: 0).
     void Deserialize(JsonView json);
+    // A reward the game stored after drawing it (the daily tasks keep theirs in the profile): the same
+    // members, but the amount is taken as written, since the multiplier was applied when it was drawn.
+    static Reward FromStored(JsonView json);
     // {"type": the type's key ("coin", "freeBoosterBox"...), "id", "amount", "weight"}.
     Json Serialize() const;
 

@@ -110,6 +110,14 @@ TEST_F(RewardRecord, ReadingTakesEachMemberWithItsAbsentValue) {
     EXPECT_EQ(none, Reward(Type::NONE, "", 1, 0.0f));
 }
 
+TEST_F(RewardRecord, AStoredRewardReadsBackAsWrittenWithoutTheMultiplierAgain) {
+    Config::instance().SetValue<float>("game.rewardMultiplier", 2.0f);
+    const Reward drawn(Json::parse(R"({"type": "coin", "amount": 12, "weight": 3})"));
+    EXPECT_EQ(drawn.amount(), 25) << "24 rounds to 25 once, when the reward is drawn";
+    EXPECT_EQ(Reward::FromStored(drawn.Serialize()), drawn);
+    EXPECT_EQ(Reward::FromStored(Json::parse(R"({"type": "coin", "amount": 0})")).amount(), 0);
+}
+
 TEST_F(RewardRecord, ARewardBuiltFromValuesKeepsItsAmountAndWritesFourMembersInOrder) {
     const Reward reward(Type::COIN, "", 100, 0.0f);
     EXPECT_EQ(reward.Serialize().dump(), R"({"type":"coin","id":"","amount":100,"weight":0.0})");
