@@ -1,9 +1,10 @@
 #pragma once
-// The profile section "bonusFtue": the seven-day login bonus, as the time of the last claim (device-local
-// time of the trusted clock; unset before the first claim) and the number of days claimed so far (0 to 7).
+// The profile section "bonusFtue": the seven-day login bonus.
+// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
+// lost before its members are read one by one.
 #include <string_view>
 
-#include "engine/time/DateTime.h"
+#include "foundation/Json.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -19,15 +20,11 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // Local time; a UTC date given here is converted.
-    const Engine::DateTime& lastClaimedDate() const { return m_lastClaimedDate; }
-    void SetLastClaimedDate(const Engine::DateTime& value);
-    int lastClaimedDay() const { return m_lastClaimedDay; }
-    void SetLastClaimedDay(int value) { m_lastClaimedDay = value; }
+    // The section's object as it was last read (empty after a reset).
+    const Json& data() const { return m_data; }
 
 private:
-    Engine::DateTime m_lastClaimedDate;
-    int m_lastClaimedDay = 0;
+    Json m_data = Json::object();
 };
 
 }  // namespace Corvane

@@ -7,18 +7,16 @@ ProfileCloudSave::ProfileCloudSave() {
 }
 
 void ProfileCloudSave::Reset() {
-    m_lastWritingFailed = false;
+    m_data = Json::object();
 }
 
 void ProfileCloudSave::Load(JsonView data, int /*version*/) {
-    if (!data) return;
-    m_lastWritingFailed = data["lastWritingFailed"].AsBool();
+    if (!data.IsObject()) return;
+    m_data = *data.node();
 }
 
 Json ProfileCloudSave::Save(const Engine::DateTime& /*timestamp*/) {
-    Json out = Json::object();
-    out["lastWritingFailed"] = m_lastWritingFailed;
-    return out;
+    return m_data;
 }
 
 }  // namespace Corvane

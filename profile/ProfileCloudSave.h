@@ -1,8 +1,10 @@
 #pragma once
-// The profile section "cloudSave": whether the last write of the cloud backup failed. Nothing in the game
-// reads it yet; it is kept so a stored value survives.
+// The profile section "cloudSave": the cloud backup of the profile.
+// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
+// lost before its members are read one by one.
 #include <string_view>
 
+#include "foundation/Json.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -18,11 +20,11 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    bool lastWritingFailed() const { return m_lastWritingFailed; }
-    void SetLastWritingFailed(bool value) { m_lastWritingFailed = value; }
+    // The section's object as it was last read (empty after a reset).
+    const Json& data() const { return m_data; }
 
 private:
-    bool m_lastWritingFailed = false;
+    Json m_data = Json::object();
 };
 
 }  // namespace Corvane

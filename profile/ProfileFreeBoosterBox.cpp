@@ -1,8 +1,5 @@
 #include "profile/ProfileFreeBoosterBox.h"
 
-#include "foundation/JSONUtils.h"
-#include "profile/ProfileDate.h"
-
 namespace Corvane {
 
 ProfileFreeBoosterBox::ProfileFreeBoosterBox() {
@@ -10,22 +7,16 @@ ProfileFreeBoosterBox::ProfileFreeBoosterBox() {
 }
 
 void ProfileFreeBoosterBox::Reset() {
-    m_nextClaimDate = ProfileDate::AsLocal(Engine::DateTime::MinValue);
+    m_data = Json::object();
 }
 
 void ProfileFreeBoosterBox::Load(JsonView data, int /*version*/) {
-    if (!data) return;
-    m_nextClaimDate = ProfileDate::DecodeLocal(data["nextClaimDate"]);
+    if (!data.IsObject()) return;
+    m_data = *data.node();
 }
 
 Json ProfileFreeBoosterBox::Save(const Engine::DateTime& /*timestamp*/) {
-    Json out = Json::object();
-    out["nextClaimDate"] = JSONUtils::EncodeDate(m_nextClaimDate);
-    return out;
-}
-
-void ProfileFreeBoosterBox::SetNextClaimDate(const Engine::DateTime& value) {
-    m_nextClaimDate = ProfileDate::AsLocal(value);
+    return m_data;
 }
 
 }  // namespace Corvane

@@ -1,7 +1,5 @@
 #include "profile/ProfileRemoteLevels.h"
 
-#include "foundation/JSONUtils.h"
-
 namespace Corvane {
 
 ProfileRemoteLevels::ProfileRemoteLevels() {
@@ -9,21 +7,16 @@ ProfileRemoteLevels::ProfileRemoteLevels() {
 }
 
 void ProfileRemoteLevels::Reset() {
-    m_url.clear();
-    m_downloadDate = Engine::DateTime::MinValue;
+    m_data = Json::object();
 }
 
 void ProfileRemoteLevels::Load(JsonView data, int /*version*/) {
-    if (!data) return;
-    m_url = data["url"].Text();
-    m_downloadDate = JSONUtils::DecodeDate(data["downloadDate"]);
+    if (!data.IsObject()) return;
+    m_data = *data.node();
 }
 
 Json ProfileRemoteLevels::Save(const Engine::DateTime& /*timestamp*/) {
-    Json out = Json::object();
-    out["url"] = m_url;
-    out["downloadDate"] = JSONUtils::EncodeDate(m_downloadDate);
-    return out;
+    return m_data;
 }
 
 }  // namespace Corvane

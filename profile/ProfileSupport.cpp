@@ -1,8 +1,5 @@
 #include "profile/ProfileSupport.h"
 
-#include "foundation/JSONUtils.h"
-#include "profile/ProfileDate.h"
-
 namespace Corvane {
 
 ProfileSupport::ProfileSupport() {
@@ -10,22 +7,16 @@ ProfileSupport::ProfileSupport() {
 }
 
 void ProfileSupport::Reset() {
-    m_lastSupportUIDate = ProfileDate::AsLocal(Engine::DateTime::MinValue);
+    m_data = Json::object();
 }
 
 void ProfileSupport::Load(JsonView data, int /*version*/) {
-    if (!data) return;
-    m_lastSupportUIDate = ProfileDate::DecodeLocal(data["lastSupportUIDate"]);
+    if (!data.IsObject()) return;
+    m_data = *data.node();
 }
 
 Json ProfileSupport::Save(const Engine::DateTime& /*timestamp*/) {
-    Json out = Json::object();
-    out["lastSupportUIDate"] = JSONUtils::EncodeDate(m_lastSupportUIDate);
-    return out;
-}
-
-void ProfileSupport::SetLastSupportUIDate(const Engine::DateTime& value) {
-    m_lastSupportUIDate = ProfileDate::AsLocal(value);
+    return m_data;
 }
 
 }  // namespace Corvane

@@ -1,9 +1,10 @@
 #pragma once
-// The profile section "support": when the player last opened the support-desk window, in the device's
-// local time.
+// The profile section "support": the last opening of the support-desk window.
+// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
+// lost before its members are read one by one.
 #include <string_view>
 
-#include "engine/time/DateTime.h"
+#include "foundation/Json.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -19,12 +20,11 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // Local time; a UTC date given here is converted.
-    const Engine::DateTime& lastSupportUIDate() const { return m_lastSupportUIDate; }
-    void SetLastSupportUIDate(const Engine::DateTime& value);
+    // The section's object as it was last read (empty after a reset).
+    const Json& data() const { return m_data; }
 
 private:
-    Engine::DateTime m_lastSupportUIDate;
+    Json m_data = Json::object();
 };
 
 }  // namespace Corvane

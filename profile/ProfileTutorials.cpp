@@ -7,21 +7,16 @@ ProfileTutorials::ProfileTutorials() {
 }
 
 void ProfileTutorials::Reset() {
-    m_completed.clear();
+    m_data = Json::object();
 }
 
 void ProfileTutorials::Load(JsonView data, int /*version*/) {
-    if (!data) return;
-    m_completed.clear();
-    for (JsonView id : data["completed"].Elements()) m_completed.insert(id.Text());
+    if (!data.IsObject()) return;
+    m_data = *data.node();
 }
 
 Json ProfileTutorials::Save(const Engine::DateTime& /*timestamp*/) {
-    Json completed = Json::array();
-    for (const std::string& id : m_completed) completed.push_back(id);
-    Json out = Json::object();
-    out["completed"] = std::move(completed);
-    return out;
+    return m_data;
 }
 
 }  // namespace Corvane
