@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/animation/AnimatedPropertyReceiver.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Node.h"
@@ -302,6 +303,29 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
     return true;
 }
 
+bool Animator::ApplyCurves() {
+    const std::shared_ptr<const RuntimeAnimatorController> controller = m_controller;
+    const auto& state = controller->states()[static_cast<std::size_t>(m_state)];
+    if (state.curves.empty()) return true;
+    const float at = state.loop && state.length > 0.0f ? static_cast<float>(m_time - std::floor(m_time))
+                                                       : static_cast<float>(std::min(m_time, 1.0));
+    Ref<Animator> self(this);
+    for (const auto& curve : state.curves) {
+        Node* target = curve.path.empty() ? &node() : node().FindChildPath(curve.path);
+        if (!target) continue;
+        const float value = curve.Evaluate(at);
+        std::vector<Ref<Component>> receivers;
+        for (const auto& component : target->components())
+            if (!component->destroyed() && dynamic_cast<AnimatedPropertyReceiver*>(component.get()))
+                receivers.emplace_back(component.get());
+        for (const Ref<Component>& receiver : receivers)
+            if (Component* c = receiver.get())
+                dynamic_cast<AnimatedPropertyReceiver*>(c)->SetAnimatedFloat(curve.property, value);
+        if (!self) return false;
+    }
+    return true;
+}
+
 bool Animator::ConditionsHold(const RuntimeAnimatorController::Transition& transition) const {
     const auto& parameters = m_controller->parameters();
     for (const auto& c : transition.conditions) {
@@ -374,13 +398,24 @@ void Animator::Advance(float deltaTime) {
         const bool includeFrom = std::exchange(m_startOpen, false);
         const std::uint64_t serial = m_serial;
         m_time = to;
+        if (!ApplyCurves()) return;
+        if (m_serial != serial) {
+            DeliverStateChanges();
+            return;
+        }
         if (!FireEvents(from, to, includeFrom)) return;
         if (m_serial != serial) {
             DeliverStateChanges();  // a receiver played another state; it starts on the next update
             return;
         }
-    } else if (rate < 0.0 && state->length > 0.0f) {
-        m_time = std::max(0.0, m_time + rate / state->length);
+    } else {
+        if (rate < 0.0 && state->length > 0.0f) m_time = std::max(0.0, m_time + rate / state->length);
+        const std::uint64_t serial = m_serial;
+        if (!ApplyCurves()) return;
+        if (m_serial != serial) {
+            DeliverStateChanges();
+            return;
+        }
     }
     TakeTransitions();
 }

@@ -15,6 +15,9 @@
 // transition) fires an event at exactly t on the next update that moves time; so playing from the start
 // fires the state's events again.
 //
+// Curves: after each update the animator samples the float curves of its state's clip and hands the values to
+// the AnimatedPropertyReceiver components of the curves' nodes (before that update's clip events).
+//
 // Deactivation: an animator whose node is deactivated goes back to its default state, with its parameters at
 // their defaults, when it is activated again, unless `keepAnimatorStateOnDisable` is set.
 #include <cstdint>
@@ -127,6 +130,8 @@ private:
     bool DeliverStateChanges();
     bool FireEvents(double from, double to, bool includeFrom);
     void Deliver(const AnimationEvent& event);
+    // Samples the current state's curves; false when the animator went away meanwhile.
+    bool ApplyCurves();
     bool ConditionsHold(const RuntimeAnimatorController::Transition& transition) const;
     void TakeTransitions();
     AnimatorStateInfo InfoFor(int state, double normalizedTime) const;

@@ -66,7 +66,47 @@ std::vector<AnimationEvent> ReadEvents(const Json& owner, const std::string& whe
     return events;
 }
 
+std::vector<RuntimeAnimatorController::Curve> ReadCurves(const Json& owner, const std::string& where) {
+    std::vector<RuntimeAnimatorController::Curve> curves;
+    const Json* list = Array(owner, "curves", where);
+    if (!list) return curves;
+    for (const Json& c : *list) {
+        RuntimeAnimatorController::Curve curve;
+        curve.property = c.is_object() ? String(c, "property") : std::string();
+        curve.path = c.is_object() ? String(c, "path") : std::string();
+        auto keys = c.is_object() ? c.find("keys") : c.end();
+        bool ok = !curve.property.empty() && c.is_object() && keys != c.end() && keys->is_array() && !keys->empty();
+        for (std::size_t i = 0; ok && i < keys->size(); ++i) {
+            const Json& k = (*keys)[i];
+            ok = k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number();
+            if (ok) curve.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+        }
+        if (!ok) {
+            Log::Warning("animator controller '" + where +
+                         "': a curve needs a \"property\" and [time, value] keys; skipped");
+            continue;
+        }
+        std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        curves.push_back(std::move(curve));
+    }
+    return curves;
+}
+
 }  // namespace
+
+float RuntimeAnimatorController::Curve::Evaluate(float normalizedTime) const {
+    if (keys.empty()) return 0.0f;
+    if (normalizedTime <= keys.front().first) return keys.front().second;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const auto& [t1, v1] = keys[i];
+        if (normalizedTime <= t1) {
+            const auto& [t0, v0] = keys[i - 1];
+            return t1 > t0 ? v0 + (v1 - v0) * (normalizedTime - t0) / (t1 - t0) : v1;
+        }
+    }
+    return keys.back().second;
+}
 
 std::shared_ptr<const RuntimeAnimatorController> RuntimeAnimatorController::Load(std::string_view path) {
     std::string full(path);
@@ -139,6 +179,7 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(c
         float length;
         bool loop;
         std::vector<AnimationEvent> events;
+        std::vector<Curve> curves;
     };
     std::map<std::string, ListedClip, std::less<>> listed;
     auto addClip = [&](const std::string& clip, float length, bool loop) {
@@ -154,7 +195,7 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(c
                 continue;
             }
             ListedClip info{std::max(0.0f, Float(entry, "length", 0.0f)), Bool(entry, "loop", false),
-                            ReadEvents(entry, where)};
+                            ReadEvents(entry, where), ReadCurves(entry, where)};
             addClip(clip, info.length, info.loop);
             listed.emplace(clip, std::move(info));
         }
@@ -175,6 +216,7 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(c
             state.length = std::max(0.0f, Float(s, "length", clip != listed.end() ? clip->second.length : 0.0f));
             state.loop = Bool(s, "loop", clip != listed.end() && clip->second.loop);
             state.events = s.contains("events") || clip == listed.end() ? ReadEvents(s, where) : clip->second.events;
+            state.curves = s.contains("curves") || clip == listed.end() ? ReadCurves(s, where) : clip->second.curves;
             if (const Json* behaviours = Array(s, "behaviours", where))
                 for (const Json& b : *behaviours)
                     if (b.is_string()) state.behaviours.push_back(b.get<std::string>());

@@ -16,6 +16,7 @@
 //        "speed": 1, "tag": "",
 //        "events": [{"time": 0.5, "function": "PlaySound",          // time: normalised, 0..1
 //                    "int": 0, "float": 0, "string": "whoosh", "object": "Prefabs/Spark"}],
+//        "curves": [{"path": "Fill", "property": "progress", "keys": [[0, 0], [0.8, 1]]}],
 //        "behaviours": ["AutoDestructAnimator"]}],
 //     "transitions": [
 //       {"from": "Hidden", "to": "Appearing", "conditions": [{"parameter": "Appear"}]},
@@ -24,11 +25,14 @@
 //       {"from": "Idle", "to": "Full", "offset": 0,
 //        "conditions": [{"parameter": "Fill", "mode": "greater", "threshold": 0.99}]}]
 //   }
-// A state that names a clip listed in "clips" takes its length, loop flag and events from there, unless it
-// gives its own. Condition modes: "if" (the default: a trigger set or a bool true), "ifNot", "greater", "less",
-// "equals", "notEqual" (numbers against "threshold"). "exitTime" alone implies "hasExitTime". A transition
-// needs a condition or an exit time. Transitions switch at once (no blending); "any" transitions are tried
-// before those of the current state, each group in file order.
+// A state that names a clip listed in "clips" takes its length, loop flag, events and curves from there, unless
+// it gives its own. A curve animates a float property of the components on a node below the animator's ("path",
+// a "/" path of children; "" or absent for the animator's own node): keys are [normalised time, value], in
+// time order, joined by straight lines and held flat before the first and after the last. Condition modes: "if" (the
+// default: a trigger set or a bool true), "ifNot", "greater", "less", "equals", "notEqual" (numbers against
+// "threshold"). "exitTime" alone implies "hasExitTime". A transition needs a condition or an exit time. Transitions
+// switch at once (no blending); "any" transitions are tried before those of the current state, each group in file
+// order.
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +80,12 @@ public:
         float offset = 0.0f;
         bool canTransitionToSelf = true;
     };
+    struct Curve {
+        std::string path;
+        std::string property;
+        std::vector<std::pair<float, float>> keys;  // (normalised time, value), by time
+        float Evaluate(float normalizedTime) const;
+    };
     struct State {
         std::string name;
         std::string tag;
@@ -84,6 +94,7 @@ public:
         bool loop = false;
         float speed = 1.0f;
         std::vector<AnimationEvent> events;  // sorted by time
+        std::vector<Curve> curves;
         std::vector<std::string> behaviours;
     };
 

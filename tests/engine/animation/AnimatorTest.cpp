@@ -1,10 +1,12 @@
 // The animator: clip events on scaled time, triggers and transitions, state behaviours, deactivation, clips.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimatedPropertyReceiver.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/Animator.h"
@@ -39,6 +41,12 @@ public:
         heard.push_back({e.functionName, GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime, e});
         if (onEvent) onEvent(e);
     }
+};
+
+class TestAnimatedValues : public Engine::Component, public Engine::AnimatedPropertyReceiver {
+public:
+    std::map<std::string, float, std::less<>> values;
+    void SetAnimatedFloat(std::string_view property, float value) override { values[std::string(property)] = value; }
 };
 
 struct Probe {
@@ -294,13 +302,32 @@ TEST_F(AnimatorTest, DeactivationResetsTheStateUnlessTheAnimatorKeepsIt) {
     EXPECT_FLOAT_EQ(forgetter->GetFloat("Fill"), 0.25f);
 }
 
+TEST_F(AnimatorTest, CurvesDriveFloatPropertiesOfTheAnimatorsNodeAndItsChildren) {
+    Node* banner = Engine::Resources::Instantiate("Prefabs/AnimTest/Banner");
+    auto* counter = banner->AddComponent<TestAnimatedValues>();
+    auto* label = Node::Create("Label", banner)->AddComponent<TestAnimatedValues>();
+    auto* animator = banner->GetComponent<Animator>();
+    animator->Play("Count");  // 2 s; progress reaches 1 at 80 %, the label fades over the whole clip
+    RunFor(0.8);
+    EXPECT_NEAR(counter->values["progress"], 0.5f, 0.02f);
+    EXPECT_NEAR(label->values["alpha"], 0.6f, 0.02f);
+    EXPECT_EQ(counter->values.count("alpha"), 0u);  // each curve reaches its own node only
+    runtime().clock().SetTimeScale(0);
+    RunFor(1.0);
+    EXPECT_NEAR(counter->values["progress"], 0.5f, 0.02f);
+    runtime().clock().SetTimeScale(1);
+    RunFor(2.0);
+    EXPECT_FLOAT_EQ(counter->values["progress"], 1.0f);  // held after the last key and after the clip's end
+    EXPECT_FLOAT_EQ(label->values["alpha"], 0.0f);
+}
+
 TEST_F(AnimatorTest, ClipsAreListedWithTheirLengthsAndUnscaledAnimatorsRunWhilePaused) {
     Node* banner = Engine::Resources::Instantiate("Prefabs/AnimTest/Banner");
     auto* animator = banner->GetComponent<Animator>();
     const auto& clips = animator->runtimeAnimatorController()->animationClips();
     std::vector<std::string> names;
     for (const auto& clip : clips) names.push_back(clip.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"SpinClip", "Idle", "PopupOpen"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SpinClip", "Idle", "PopupOpen", "Count"}));
     EXPECT_FLOAT_EQ(animator->GetClipLength("PopupOpen"), 1.0f);
     EXPECT_FLOAT_EQ(animator->GetClipLength("SpinClip"), 0.5f);
     EXPECT_EQ(animator->GetClipLength("Open"), 0.0f);  // a state's name is not a clip's
