@@ -1,0 +1,32 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiJson.h"
+
+namespace Engine {
+namespace {
+
+const char* const FIT_MODES[] = {"Unconstrained", "MinSize", "PreferredSize"};
+
+}  // namespace
+
+void ContentSizeFitter::Fit() {
+    RectTransform* rect = RectTransform::Of(node());
+    for (int axis = 0; axis < 2; ++axis) {
+        FitMode mode = axis == 0 ? m_horizontal : m_vertical;
+        if (mode == FitMode::UNCONSTRAINED) continue;
+        float size = mode == FitMode::MIN_SIZE ? LayoutUtility::GetMinSize(*rect, axis)
+                                               : LayoutUtility::GetPreferredSize(*rect, axis);
+        float current = axis == 0 ? rect->rect().width : rect->rect().height;
+        if (current != size) rect->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
+    }
+}
+
+void ContentSizeFitter::LoadFields(const nlohmann::ordered_json& fields) {
+    UiJson::ReadEnum(fields, "horizontalFit", m_horizontal, FIT_MODES);
+    UiJson::ReadEnum(fields, "verticalFit", m_vertical, FIT_MODES);
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiJson.h"
+
+namespace Engine {
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    for (Node* child : node().children()) {
+        if (!child->activeInHierarchy() || LayoutUtility::IgnoresLayout(*child)) continue;
+        out.push_back(RectTransform::Of(*child));
+    }
+    return out;
+}
+
+RectTransform& LayoutGroup::rect() const {
+    return *RectTransform::Of(node());
+}
+
+float LayoutGroup::Size(int axis) const {
+    Rect r = rect().rect();
+    return axis == 0 ? r.width : r.height;
+}
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    return axis == 0 ? HorizontalFraction(m_childAlignment) : VerticalFraction(m_childAlignment);
+}
+
+float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + Padding(axis);
+    float surplus = Size(axis) - required;
+    return (axis == 0 ? m_padding.left : m_padding.top) + surplus * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::LEFT : RectTransform::Edge::TOP, position,
+                                        size);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
+    SetChildAlongAxis(child, axis, position, child.sizeDelta()[axis]);
+}
+
+void LayoutGroup::LoadFields(const nlohmann::ordered_json& fields) {
+    if (auto it = fields.find("padding"); it != fields.end()) {
+        if (it->is_array() && it->size() == 4) {
+            bool numbers = true;
+            for (const auto& v : *it) numbers = numbers && v.is_number();
+            if (numbers) {
+                m_padding.left = (*it)[0].get<int>();
+                m_padding.right = (*it)[1].get<int>();
+                m_padding.top = (*it)[2].get<int>();
+                m_padding.bottom = (*it)[3].get<int>();
+            }
+        } else if (it->is_object()) {
+            UiJson::Read(*it, "left", m_padding.left);
+            UiJson::Read(*it, "right", m_padding.right);
+            UiJson::Read(*it, "top", m_padding.top);
+            UiJson::Read(*it, "bottom", m_padding.bottom);
+        }
+    }
+    UiJson::ReadEnum(fields, "childAlignment", m_childAlignment, TEXT_ANCHOR_NAMES);
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// The base of the layout groups: arranges the active children of its node (those not taken out by a
+// LayoutElement) inside its rectangle less the padding, placing the block by the child alignment, and
+// reports the size its children need to the layout above it. Children are anchored to the top-left
+// corner as they are placed.
+//
+// File fields (of every layout group): "padding" ([left, right, top, bottom] or {"left", "right",
+// "top", "bottom"}), "childAlignment" ("UpperLeft" ... "LowerRight").
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace Engine {
+
+class RectTransform;
+
+class LayoutGroup : public Component, public ILayoutElement {
+public:
+    const RectOffset& padding() const { return m_padding; }
+    void SetPadding(const RectOffset& padding) { m_padding = padding; }
+    TextAnchor childAlignment() const { return m_childAlignment; }
+    void SetChildAlignment(TextAnchor anchor) { m_childAlignment = anchor; }
+
+    // The children it arranges, in sibling order.
+    std::vector<RectTransform*> rectChildren() const;
+    // Places the children now (the layout pass calls it).
+    virtual void SetLayout() = 0;
+
+    void LoadFields(const nlohmann::ordered_json& fields) override;
+
+protected:
+    RectTransform& rect() const;
+    float Size(int axis) const;
+    float Padding(int axis) const {
+        return axis == 0 ? static_cast<float>(m_padding.horizontal()) : m_padding.vertical();
+    }
+    // 0, 0.5 or 1: left to right across, top to bottom down.
+    float AlignmentOnAxis(int axis) const;
+    float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position);
+
+private:
+    RectOffset m_padding;
+    TextAnchor m_childAlignment = TextAnchor::UPPER_LEFT;
+};
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+// The UI's place in the frame. Before the components' updates it hands the frame's touches and mouse
+// to the event system (and the typed text to the focused input field); after the late updates, and
+// again at the frame's end once destroyed objects are gone, it brings every canvas up to date: root
+// canvases over the display, rectangles into their transforms, rebuilt texts (with the styled-text
+// notice), layouts and widget looks. Canvas::ForceUpdateCanvases runs the same pass on demand.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Engine {
+
+class Text;
+
+class UiSystem final : public EngineSystem {
+public:
+    UiSystem();
+    ~UiSystem() override;
+
+    static UiSystem* Current() { return s_current; }
+
+    EventSystem& eventSystem() { return m_eventSystem; }
+
+    void BeforeUpdate() override;
+    void LateUpdate() override;
+    void EndFrame() override;
+
+    // The canvas pass (see above).
+    void UpdateCanvases();
+
+    // A text whose content changed waits for the next canvas pass to rebuild.
+    void QueueTextRebuild(Text& text);
+
+private:
+    struct CanvasWalk;
+    static inline UiSystem* s_current = nullptr;
+
+    EventSystem m_eventSystem;
+    std::vector<Ref<Text>> m_dirtyTexts;
+    bool m_updating = false;
+};
+
+}  // namespace Engine
