@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "engine/platform/ResourceFiles.h"
@@ -44,6 +46,63 @@ std::optional<std::vector<float>> FloatParts(JsonView node, std::size_t minCount
         values.push_back(*value);
     }
     return values;
+}
+
+// The parts of an integer list, or none for no node or a count other than `count`. A part that is not an
+// invariant 32-bit integer throws.
+std::optional<std::vector<int>> IntParts(JsonView node, std::size_t count) {
+    if (!node) return std::nullopt;
+    const std::string text = node.Text();
+    const auto parts = Split(text);
+    if (parts.size() != count) return std::nullopt;
+    std::vector<int> values;
+    values.reserve(count);
+    for (std::string_view part : parts) {
+        auto value = NumberText::ParseInt32(part);
+        if (!value) throw DataError("'" + std::string(part) + "' in '" + text + "' is not an integer");
+        values.push_back(*value);
+    }
+    return values;
+}
+
+// A whole number as the narrowest integer that holds it; a double for anything else.
+PlainValue WholeOrDouble(double value) {
+    constexpr double INT64_BOUND = 9223372036854775808.0;  // 2^63
+    if (!std::isfinite(value) || std::trunc(value) != value) return value;
+    if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(value);
+    if (value >= -INT64_BOUND && value < INT64_BOUND) return static_cast<std::int64_t>(value);
+    return value;
+}
+
+PlainValue NumberToObject(const Json& number) {
+    if (number.is_number_unsigned()) {
+        const auto value = number.get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return static_cast<std::int32_t>(value);
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return static_cast<std::int64_t>(value);
+        return static_cast<double>(value);
+    }
+    if (number.is_number_integer()) {
+        const auto value = number.get<std::int64_t>();
+        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+            return static_cast<std::int32_t>(value);
+        return value;
+    }
+    return WholeOrDouble(number.get<double>());
+}
+
+template <class T>
+Json ArrayJson(const std::vector<T>& elements) {
+    Json array = Json::array();
+    for (const auto& element : elements) {
+        if constexpr (std::is_same_v<T, float>)
+            array.push_back(static_cast<double>(element));
+        else
+            array.push_back(static_cast<T>(element));
+    }
+    return array;
 }
 
 Json Joined(std::initializer_list<float> values) {
@@ -161,6 +220,24 @@ Engine::Vector3 JSONUtils::DecodeVector3(JsonView node, const Engine::Vector3& d
     return parts ? Engine::Vector3((*parts)[0], (*parts)[1], (*parts)[2]) : defaultValue;
 }
 
+Json JSONUtils::EncodeVector2Int(const Engine::Vector2Int& v) {
+    return Json(std::to_string(v.x) + ',' + std::to_string(v.y));
+}
+
+Engine::Vector2Int JSONUtils::DecodeVector2Int(JsonView node, const Engine::Vector2Int& defaultValue) {
+    auto parts = IntParts(node, 2);
+    return parts ? Engine::Vector2Int((*parts)[0], (*parts)[1]) : defaultValue;
+}
+
+Json JSONUtils::EncodeVector3Int(const Engine::Vector3Int& v) {
+    return Json(std::to_string(v.x) + ',' + std::to_string(v.y) + ',' + std::to_string(v.z));
+}
+
+Engine::Vector3Int JSONUtils::DecodeVector3Int(JsonView node, const Engine::Vector3Int& defaultValue) {
+    auto parts = IntParts(node, 3);
+    return parts ? Engine::Vector3Int((*parts)[0], (*parts)[1], (*parts)[2]) : defaultValue;
+}
+
 Json JSONUtils::EncodeQuaternion(const Engine::Quaternion& q) {
     const Engine::Vector3 euler = q.eulerAngles();
     return EncodeVector3(Engine::Vector3(Wrap360(euler.x), Wrap360(euler.y), Wrap360(euler.z)));
@@ -211,6 +288,52 @@ Engine::Color32 JSONUtils::DecodeColor32(JsonView node, const Engine::Color32& d
         bytes[i] = *value;
     }
     return Engine::Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+PlainValue JSONUtils::ToObject(JsonView json) {
+    if (!json) return nullptr;
+    const Json& node = *json.node();
+    if (node.is_object()) {
+        PlainValue::Map map;
+        map.reserve(node.size());
+        for (auto [key, value] : json.Members()) map.emplace_back(key, ToObject(value));
+        return map;
+    }
+    if (node.is_array()) {
+        PlainValue::List list;
+        list.reserve(node.size());
+        for (JsonView element : json.Elements()) list.push_back(ToObject(element));
+        return list;
+    }
+    if (node.is_number()) return NumberToObject(node);
+    if (node.is_boolean()) return node.get<bool>();
+    return json.Text();
+}
+
+PlainValue JSONUtils::ToDictionary(JsonView json) {
+    if (!json) return nullptr;
+    PlainValue::Map map;
+    for (auto [key, value] : json.Members()) map.emplace_back(key, ToObject(value));
+    return map;
+}
+
+Json JSONUtils::GetJSON(const PlainValue& obj) {
+    return std::visit(
+        [&](const auto& value) -> Json {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::nullptr_t>)
+                return Json();
+            else if constexpr (std::is_same_v<T, float>)
+                return Json(static_cast<double>(value));
+            else if constexpr (std::is_arithmetic_v<T>)
+                return Json(value);
+            else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, PlainValue::List> ||
+                               std::is_same_v<T, PlainValue::Map>)
+                return Json(obj.ToString());
+            else
+                return ArrayJson(value);
+        },
+        obj.value());
 }
 
 std::string JSONUtils::KeyOf(std::span<const EnumMember> members, std::int64_t value) {

@@ -5,11 +5,14 @@
 //   decimals     text rounded to 4 places, half to even, keeping the value's own scale ("1.50")
 //   vectors, rectangles, colours
 //                comma-separated numbers, each rounded to 0.0001 and written as a float's general text
+//   integer vectors
+//                comma-separated decimal integers
 //   rotations    Euler angles in degrees, each in 0..360, as a 3-vector
 //   enumerations lower-camel keys of the member names (LIGHTNING_STORM <-> "lightningStorm")
-// Every decoder takes the value to give for a missing or unreadable node. The vector, rectangle, colour and
-// rotation decoders throw DataError for a part that is not a number; whoever reads outside data with them
-// catches it (the configuration store turns it into the read's default).
+// Every decoder takes the value to give for a missing or unreadable node. The vector (float and integer),
+// rectangle, colour and rotation decoders throw DataError for a part that is not a number; whoever reads
+// outside data with them catches it (the configuration store turns it into the read's default).
+// Also here: conversions between JSON nodes and loosely typed plain values (PlainValue).
 #include <string>
 #include <string_view>
 
@@ -18,13 +21,16 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "foundation/DataError.h"
 #include "foundation/Decimal.h"
 #include "foundation/Json.h"
 #include "foundation/JsonView.h"
+#include "foundation/PlainValue.h"
 #include "foundation/types/EnumMembers.h"
 
 namespace Corvane {
@@ -58,6 +64,14 @@ public:
     static Engine::Vector2 DecodeVector2(JsonView node, const Engine::Vector2& defaultValue = Engine::Vector2::zero);
     static Json EncodeVector3(const Engine::Vector3& v);
     static Engine::Vector3 DecodeVector3(JsonView node, const Engine::Vector3& defaultValue = Engine::Vector3::zero);
+    // Integer vectors: exactly 2 (3) parts, each an invariant 32-bit integer (white space around and a
+    // leading sign allowed); "1.5" or a number beyond the int range is not an integer and throws.
+    static Json EncodeVector2Int(const Engine::Vector2Int& v);
+    static Engine::Vector2Int DecodeVector2Int(JsonView node,
+                                               const Engine::Vector2Int& defaultValue = Engine::Vector2Int::zero);
+    static Json EncodeVector3Int(const Engine::Vector3Int& v);
+    static Engine::Vector3Int DecodeVector3Int(JsonView node,
+                                               const Engine::Vector3Int& defaultValue = Engine::Vector3Int::zero);
     static Json EncodeQuaternion(const Engine::Quaternion& q);
     // No node (or a wrong number of parts) gives the identity rotation.
     static Engine::Quaternion DecodeQuaternion(JsonView node);
@@ -69,6 +83,19 @@ public:
     static Json EncodeColor32(const Engine::Color32& c);
     // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA", or 3 or 4 comma-separated bytes; never throws.
     static Engine::Color32 DecodeColor32(JsonView node, const Engine::Color32& defaultValue = Engine::Color32());
+
+    // --- Plain values ------------------------------------------------------------------------------------
+    // No node gives null; an object a Map of its members' converted values in document order; an array a
+    // List of its converted elements; a number without a fractional part an int32 (an int64 when it does
+    // not fit 32 bits), any other number a double; a boolean a bool; anything else the node's text.
+    static PlainValue ToObject(JsonView json);
+    // No node gives null; anything else a Map from each member name to ToObject of its value (empty for a
+    // node that is no object).
+    static PlainValue ToDictionary(JsonView json);
+    // Null gives JSON null; a bool a JSON boolean; int32, int64, float and double a JSON number; an array of
+    // bools, ints, floats, doubles or texts a JSON array of the same elements; anything else (a text, a
+    // List, a Map) a JSON string of its text form (PlainValue::ToString: lists and maps as JSON text).
+    static Json GetJSON(const PlainValue& obj);
 
     // A component rounded to the nearest 0.0001 in float arithmetic (a half to even) and written as text.
     static std::string FloatText(float value);

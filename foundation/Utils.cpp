@@ -15,6 +15,7 @@
 #include "engine/platform/UrlEscape.h"
 #include "engine/platform/Utf8.h"
 #include "foundation/types/Keyword.h"
+#include "sdk/nativebridge/NativeBridge.h"
 
 namespace Corvane {
 
@@ -286,6 +287,17 @@ void Utils::OpenFile(std::string_view) {}
 
 void Utils::OpenFolder(std::string_view) {}
 
+int Utils::GetDeviceAndroidAPILevel() {
+    try {
+        return Sdk::NativeBridge::Current().GetStaticIntField("android.os.Build$VERSION", "SDK_INT").value_or(0);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("GetDeviceAndroidAPILevel: the native bridge failed: ") + error.what());
+    } catch (...) {
+        Engine::Log::Warning("GetDeviceAndroidAPILevel: the native bridge failed");
+    }
+    return 0;
+}
+
 // --- Scene search and binding ------------------------------------------------------------------------
 
 Engine::Transform* Utils::FindTransform(Engine::Transform* root, std::string_view name, bool ignoreCase) {
@@ -370,6 +382,10 @@ Engine::Transform* Utils::FindTransformIgnoreParent(Engine::Transform* originalR
 
 std::string Utils::GetTransformPath(const Engine::Transform* transform) {
     return transform ? transform->node().Path() : std::string();
+}
+
+void Utils::ReportFailedCopy(const Engine::Component& comp, const char* what) {
+    Engine::Log::Warning("GetCopyOf: copying into " + comp.node().Path() + " failed: " + what);
 }
 
 bool Utils::ReportBadTagSearch(const Engine::Node* parent, std::string_view tag) {

@@ -2,9 +2,11 @@
 // Functions the whole game shares.
 //
 // Sections: scene search and binding; identifier case and loose keywords; numbers; random picks, shuffles and
-// combinations (all draw from the engine's global generator, so they interleave with every other user of it); curves.
+// combinations (all draw from the engine's global generator, so they interleave with every other user of it); curves;
+// platform; component copies.
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <ranges>
@@ -12,9 +14,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
@@ -22,6 +26,14 @@
 #include "engine/math/Vector3.h"
 
 namespace Corvane {
+
+// A component type that can be copied into another of its kind: it declares
+// `void CopyFieldsFrom(const T& other)`, copying the editor-set values that make up its state. There is no
+// reflection to find the fields, so a type opts in by writing that member.
+template <class T>
+concept FieldCopyable = std::is_base_of_v<Engine::Component, T> && requires(T& target, const T& source) {
+    target.CopyFieldsFrom(source);
+};
 
 class Utils {
 public:
@@ -173,9 +185,26 @@ public:
     // Desktop file-manager helpers; they do nothing on the game's hosts.
     static void OpenFile(std::string_view path);
     static void OpenFolder(std::string_view path);
+    // The operating system's API level: the static int field "SDK_INT" of "android.os.Build$VERSION"
+    // through the native bridge; 0 when the bridge has no answer or fails.
+    static int GetDeviceAndroidAPILevel();
+
+    // --- Component copies ----------------------------------------------------------------------------------
+
+    // Copies `other` into `comp` through T's CopyFieldsFrom and gives `comp` as a T; nullptr (and no copy)
+    // when either is missing or the two are not of exactly the same type. A copy that throws is logged
+    // and stops there: the fields copied before it keep their new values.
+    template <FieldCopyable T>
+    static T* GetCopyOf(Engine::Component* comp, const T* other);
+    // Adds a new T to `go` and copies `toAdd` into it; nullptr (and nothing added) for a missing node or
+    // source. The new component has already woken when the copy is made, as any added component has. A
+    // source of a type derived from T is not copied: the new T stays as made and nullptr is returned.
+    template <FieldCopyable T>
+    static T* AddComponent(Engine::Node* go, const T* toAdd);
 
 private:
     static bool ReportBadTagSearch(const Engine::Node* parent, std::string_view tag);
+    static void ReportFailedCopy(const Engine::Component& comp, const char* what);
 
     template <class F>
     struct IsStdFunction : std::false_type {};
@@ -250,6 +279,24 @@ void Utils::Shuffle(std::span<T> list) {
         using std::swap;
         swap(list[n - 1], list[j]);
     }
+}
+
+template <FieldCopyable T>
+T* Utils::GetCopyOf(Engine::Component* comp, const T* other) {
+    if (!comp || !other || typeid(*comp) != typeid(*other)) return nullptr;
+    T* target = static_cast<T*>(comp);
+    try {
+        target->CopyFieldsFrom(*other);
+    } catch (const std::exception& error) {
+        ReportFailedCopy(*comp, error.what());
+    }
+    return target;
+}
+
+template <FieldCopyable T>
+T* Utils::AddComponent(Engine::Node* go, const T* toAdd) {
+    if (!go || !toAdd) return nullptr;
+    return GetCopyOf(go->AddComponent<T>(), toAdd);
 }
 
 template <std::ranges::forward_range R>
