@@ -194,7 +194,8 @@ void DecryptAndLoad(benchmark::State& state) {
         Profile::instance().Deserialize(*document);
         benchmark::ClobberMemory();
     }
-    state.counters["purchases"] = static_cast<double>(Profile::instance().purchases().data()["history"].size());
+    state.counters["purchases"] =
+        static_cast<double>(Profile::instance().purchases().Save(Engine::DateTime::MinValue)["history"].size());
 }
 
 double Seconds(std::chrono::steady_clock::time_point from) {

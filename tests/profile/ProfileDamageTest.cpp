@@ -19,6 +19,12 @@ using Corvane::BoosterType;
 using Corvane::Json;
 using Corvane::Profile;
 
+// Through the section's stored form, whatever its members.
+std::size_t Purchases(Profile& p) {
+    const Json saved = p.purchases().Save(Engine::DateTime::MinValue);
+    return saved.contains("history") ? saved["history"].size() : 0;
+}
+
 // The built sections, each with a test of whether it holds what ChangeSections stored.
 struct SectionProbe {
     const char* key;
@@ -38,8 +44,7 @@ const std::vector<SectionProbe> PROBES = {
      [](Profile& p) { return p.emotes().owned().size() == 6 && !p.emotes().Owns("dance"); }},
     {"trophyProgress", [](Profile& p) { return p.trophyProgress().currentTier() == 2; },
      [](Profile& p) { return p.trophyProgress().currentTier() == 0; }},
-    {"purchases", [](Profile& p) { return p.purchases().data().contains("history"); },
-     [](Profile& p) { return p.purchases().data().empty(); }},
+    {"purchases", [](Profile& p) { return Purchases(p) == 1; }, [](Profile& p) { return Purchases(p) == 0; }},
 };
 
 void ChangeSections(Profile& p) {
@@ -49,7 +54,9 @@ void ChangeSections(Profile& p) {
     p.avatars().owned().push_back("avatar009");
     p.emotes().Grant("dance");
     p.trophyProgress().SetCurrentTier(2);
-    p.purchases().Load(Json::parse(R"({"history": [{"product": "coins_1"}]})"), 1);
+    p.purchases().Load(Json::parse(R"({"history": [{"product": "coins_1", "date": "20260101120000", "price": "0.99",
+                                         "originalPrice": "0.99", "originalCurrency": "USD"}]})"),
+                       1);
 }
 
 class ProfileDamage : public ProfileFixture {

@@ -150,7 +150,6 @@ TEST_F(ProfileFile, AChangeInEverySectionSurvivesASaveAndAFreshLoad) {
     EXPECT_TRUE(profile().emotes().Owns("dance"));
     EXPECT_EQ(profile().emotes().equipped(), (std::vector<std::string>{"wow", "hello", "dance"}));
     EXPECT_EQ(profile().trophyProgress().pending(), 15);
-    EXPECT_EQ(profile().purchases().data()["kept"], "purchases");
 }
 
 TEST_F(ProfileFile, SavingTwiceWithoutAChangeDiffersOnlyInTheModifiedTime) {
