@@ -1,0 +1,21 @@
+#include "engine/physics/ListenerCache.h"
+
+#include "engine/core/Node.h"
+#include "engine/physics/CollisionListener.h"
+
+namespace Engine {
+
+const std::vector<ListenerCache::Entry>& ListenerCache::For(const Node& node) {
+    if (m_epoch == CollisionListener::epoch()) return m_entries;
+    m_epoch = CollisionListener::epoch();
+    m_entries.clear();
+    if (CollisionListener::liveCount() == 0) return m_entries;
+    for (const auto& component : node.components()) {
+        if (component->destroyed()) continue;
+        if (auto* listener = dynamic_cast<CollisionListener*>(component.get()))
+            m_entries.push_back({Ref<Component>(component.get()), listener});
+    }
+    return m_entries;
+}
+
+}  // namespace Engine

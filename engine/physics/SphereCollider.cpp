@@ -1,0 +1,38 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/FieldReader.h"
+
+namespace Engine {
+
+void SphereCollider::SetRadius(float radius) {
+    if (m_radius == radius) return;
+    m_radius = radius;
+    ShapeChanged();
+}
+
+float SphereCollider::ScaledRadius(const Vector3& scale) const {
+    float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return std::max(std::fabs(m_radius) * largest, 1e-4f);
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
+    return std::make_unique<btSphereShape>(ScaledRadius(scale));
+}
+
+Bounds SphereCollider::ComputeBounds(const Vector3& worldCenter, const Quaternion&, const Vector3& scale) const {
+    float r = ScaledRadius(scale);
+    return Bounds(worldCenter, Vector3(r, r, r) * 2.0f);
+}
+
+void SphereCollider::LoadFields(const nlohmann::ordered_json& fields) {
+    Collider::LoadFields(fields);
+    FieldReader(fields, "SphereCollider").Float("radius", m_radius);
+    ShapeChanged();
+}
+
+}  // namespace Engine
