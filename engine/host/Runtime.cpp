@@ -32,6 +32,21 @@
 #include "engine/ui/UiSystem.h"
 #define TESSAVALE_HAS_UI 1
 #endif
+#if __has_include("engine/physics/PhysicsComponents.h")
+#include "engine/physics/PhysicsComponents.h"
+#endif
+#if __has_include("engine/render/RenderComponents.h")
+#include "engine/render/RenderComponents.h"
+#endif
+#if __has_include("engine/animation/AnimationComponents.h")
+#include "engine/animation/AnimationComponents.h"
+#endif
+#if __has_include("engine/audio/AudioComponents.h")
+#include "engine/audio/AudioComponents.h"
+#endif
+#if __has_include("engine/ui/UiComponents.h")
+#include "engine/ui/UiComponents.h"
+#endif
 #if __has_include("engine/platform/Http.h")
 #include "engine/platform/Http.h"
 #define TESSAVALE_HAS_HTTP 1
@@ -57,6 +72,22 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
 }
 
 void Runtime::MakeSystems() {
+    // The engine's component types, by the names scene and template files use (registering is idempotent).
+#ifdef TESSAVALE_HAS_PHYSICS
+    RegisterPhysicsComponents();
+#endif
+#ifdef TESSAVALE_HAS_RENDER
+    RegisterRenderComponents();
+#endif
+#ifdef TESSAVALE_HAS_ANIMATION
+    RegisterAnimationComponents();
+#endif
+#ifdef TESSAVALE_HAS_AUDIO
+    RegisterAudioComponents();
+#endif
+#ifdef TESSAVALE_HAS_UI
+    RegisterUiComponents();
+#endif
     // Order is the order of their callbacks within a frame.
 #ifdef TESSAVALE_HAS_UI
     m_systems.push_back(std::make_unique<UiSystem>());
