@@ -142,7 +142,9 @@ void OnlineTimeManager::SetOffset(const TimeSpan& offset) {
 void OnlineTimeManager::Awake() {
     if (!instance) instance = this;
     m_onLockChanged = DebugLockProvider::OnLockChanged.Subscribe(this, [this](bool open) {
-        if (!open && m_offset != TimeSpan::Zero) SetOffset(TimeSpan::Zero);
+        if (!open && (m_offset != TimeSpan::Zero || Engine::Preferences::HasKey(PLAYER_PREFS_KEY))) {
+            SetOffset(TimeSpan::Zero);
+        }
     });
 }
 

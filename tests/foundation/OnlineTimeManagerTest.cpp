@@ -301,7 +301,8 @@ TEST_F(OnlineTimeTest, RegainingFocusAsksAgainOnlyWithoutANetwork) {
 }
 
 TEST_F(OnlineTimeTest, WithTheShippedEmptyHostNoRequestEverLeaves) {
-    Engine::BuildSettings::Set(OnlineTimeManager::HOST_SETTING, "");
+    Engine::BuildSettings::Unset(OnlineTimeManager::HOST_SETTING);  // back to the shipped settings file
+    ASSERT_EQ(OnlineTimeManager::URL(), "");
     server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
     TestSupport::LogCapture log;
     const auto written = Engine::Http::requestsWritten();
