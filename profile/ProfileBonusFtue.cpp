@@ -1,5 +1,8 @@
 #include "profile/ProfileBonusFtue.h"
 
+#include "foundation/JSONUtils.h"
+#include "profile/ProfileDate.h"
+
 namespace Corvane {
 
 ProfileBonusFtue::ProfileBonusFtue() {
@@ -7,16 +10,25 @@ ProfileBonusFtue::ProfileBonusFtue() {
 }
 
 void ProfileBonusFtue::Reset() {
-    m_data = Json::object();
+    m_lastClaimedDate = ProfileDate::AsLocal(Engine::DateTime::MinValue);
+    m_lastClaimedDay = 0;
 }
 
 void ProfileBonusFtue::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_lastClaimedDate = ProfileDate::DecodeLocal(data["lastClaimedDate"]);
+    m_lastClaimedDay = data["lastClaimedDay"].AsInt();
 }
 
 Json ProfileBonusFtue::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json out = Json::object();
+    out["lastClaimedDate"] = JSONUtils::EncodeDate(m_lastClaimedDate);
+    out["lastClaimedDay"] = m_lastClaimedDay;
+    return out;
+}
+
+void ProfileBonusFtue::SetLastClaimedDate(const Engine::DateTime& value) {
+    m_lastClaimedDate = ProfileDate::AsLocal(value);
 }
 
 }  // namespace Corvane

@@ -1,10 +1,9 @@
 #pragma once
-// The profile section "bonusFtue": the seven-day login bonus.
-// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
-// lost before its members are read one by one.
+// The profile section "bonusFtue": the seven-day login bonus, as the time of the last claim (device-local
+// time of the trusted clock; unset before the first claim) and the number of days claimed so far (0 to 7).
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "engine/time/DateTime.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -20,11 +19,15 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // The section's object as it was last read (empty after a reset).
-    const Json& data() const { return m_data; }
+    // Local time; a UTC date given here is converted.
+    const Engine::DateTime& lastClaimedDate() const { return m_lastClaimedDate; }
+    void SetLastClaimedDate(const Engine::DateTime& value);
+    int lastClaimedDay() const { return m_lastClaimedDay; }
+    void SetLastClaimedDay(int value) { m_lastClaimedDay = value; }
 
 private:
-    Json m_data = Json::object();
+    Engine::DateTime m_lastClaimedDate;
+    int m_lastClaimedDay = 0;
 };
 
 }  // namespace Corvane

@@ -7,16 +7,18 @@ ProfileCloudSave::ProfileCloudSave() {
 }
 
 void ProfileCloudSave::Reset() {
-    m_data = Json::object();
+    m_lastWritingFailed = false;
 }
 
 void ProfileCloudSave::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_lastWritingFailed = data["lastWritingFailed"].AsBool();
 }
 
 Json ProfileCloudSave::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json out = Json::object();
+    out["lastWritingFailed"] = m_lastWritingFailed;
+    return out;
 }
 
 }  // namespace Corvane

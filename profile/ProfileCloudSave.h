@@ -1,10 +1,8 @@
 #pragma once
-// The profile section "cloudSave": the cloud backup of the profile.
-// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
-// lost before its members are read one by one.
+// The profile section "cloudSave": whether the last write of the cloud backup failed. Nothing in the game
+// reads it yet; it is kept so a stored value survives.
 #include <string_view>
 
-#include "foundation/Json.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -20,11 +18,11 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // The section's object as it was last read (empty after a reset).
-    const Json& data() const { return m_data; }
+    bool lastWritingFailed() const { return m_lastWritingFailed; }
+    void SetLastWritingFailed(bool value) { m_lastWritingFailed = value; }
 
 private:
-    Json m_data = Json::object();
+    bool m_lastWritingFailed = false;
 };
 
 }  // namespace Corvane

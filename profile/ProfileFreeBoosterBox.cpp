@@ -1,5 +1,8 @@
 #include "profile/ProfileFreeBoosterBox.h"
 
+#include "foundation/JSONUtils.h"
+#include "profile/ProfileDate.h"
+
 namespace Corvane {
 
 ProfileFreeBoosterBox::ProfileFreeBoosterBox() {
@@ -7,16 +10,22 @@ ProfileFreeBoosterBox::ProfileFreeBoosterBox() {
 }
 
 void ProfileFreeBoosterBox::Reset() {
-    m_data = Json::object();
+    m_nextClaimDate = ProfileDate::AsLocal(Engine::DateTime::MinValue);
 }
 
 void ProfileFreeBoosterBox::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_nextClaimDate = ProfileDate::DecodeLocal(data["nextClaimDate"]);
 }
 
 Json ProfileFreeBoosterBox::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json out = Json::object();
+    out["nextClaimDate"] = JSONUtils::EncodeDate(m_nextClaimDate);
+    return out;
+}
+
+void ProfileFreeBoosterBox::SetNextClaimDate(const Engine::DateTime& value) {
+    m_nextClaimDate = ProfileDate::AsLocal(value);
 }
 
 }  // namespace Corvane

@@ -1,10 +1,9 @@
 #pragma once
-// The profile section "freeBoosterBox": the free booster box and its cooldown.
-// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
-// lost before its members are read one by one.
+// The profile section "freeBoosterBox": when the free booster box may next be claimed, in the device's
+// local time of the trusted clock. Unset means it may be claimed now.
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "engine/time/DateTime.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -20,11 +19,12 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // The section's object as it was last read (empty after a reset).
-    const Json& data() const { return m_data; }
+    // Local time; a UTC date given here is converted.
+    const Engine::DateTime& nextClaimDate() const { return m_nextClaimDate; }
+    void SetNextClaimDate(const Engine::DateTime& value);
 
 private:
-    Json m_data = Json::object();
+    Engine::DateTime m_nextClaimDate;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,8 @@
 #include "profile/ProfileRating.h"
 
+#include "foundation/JSONUtils.h"
+#include "profile/ProfileDate.h"
+
 namespace Corvane {
 
 ProfileRating::ProfileRating() {
@@ -7,16 +10,37 @@ ProfileRating::ProfileRating() {
 }
 
 void ProfileRating::Reset() {
-    m_data = Json::object();
+    m_rated = false;
+    m_promptCounter = 0;
+    m_lastPrompt = ProfileDate::AsLocal(Engine::DateTime::MinValue);
+    m_ratedCounter = 0;
+    m_starsRated = 0;
+    m_lastRatedLevel = 0;
 }
 
 void ProfileRating::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_rated = data["rated"].AsBool();
+    m_promptCounter = data["promptCounter"].AsInt();
+    m_lastPrompt = ProfileDate::DecodeLocal(data["lastPrompt"]);
+    m_ratedCounter = data.Has("ratedCounter") ? data["ratedCounter"].AsInt() : (m_rated ? 0 : 1);
+    m_starsRated = data.Has("starsRated") ? data["starsRated"].AsInt() : (m_rated ? NONE_RECORDED : 0);
+    m_lastRatedLevel = data.Has("lastRatedLevel") ? data["lastRatedLevel"].AsInt() : (m_rated ? NONE_RECORDED : 0);
 }
 
 Json ProfileRating::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json out = Json::object();
+    out["rated"] = m_rated;
+    out["promptCounter"] = m_promptCounter;
+    out["lastPrompt"] = JSONUtils::EncodeDate(m_lastPrompt);
+    out["ratedCounter"] = m_ratedCounter;
+    out["starsRated"] = m_starsRated;
+    out["lastRatedLevel"] = m_lastRatedLevel;
+    return out;
+}
+
+void ProfileRating::SetLastPrompt(const Engine::DateTime& value) {
+    m_lastPrompt = ProfileDate::AsLocal(value);
 }
 
 }  // namespace Corvane

@@ -1,5 +1,7 @@
 #include "profile/ProfileRemoteLevels.h"
 
+#include "foundation/JSONUtils.h"
+
 namespace Corvane {
 
 ProfileRemoteLevels::ProfileRemoteLevels() {
@@ -7,16 +9,21 @@ ProfileRemoteLevels::ProfileRemoteLevels() {
 }
 
 void ProfileRemoteLevels::Reset() {
-    m_data = Json::object();
+    m_url.clear();
+    m_downloadDate = Engine::DateTime::MinValue;
 }
 
 void ProfileRemoteLevels::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_url = data["url"].Text();
+    m_downloadDate = JSONUtils::DecodeDate(data["downloadDate"]);
 }
 
 Json ProfileRemoteLevels::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json out = Json::object();
+    out["url"] = m_url;
+    out["downloadDate"] = JSONUtils::EncodeDate(m_downloadDate);
+    return out;
 }
 
 }  // namespace Corvane

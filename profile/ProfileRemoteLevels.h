@@ -1,10 +1,10 @@
 #pragma once
-// The profile section "remoteLevels": the levels received from remote configuration.
-// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
-// lost before its members are read one by one.
+// The profile section "remoteLevels": where remote levels were last fetched from, and when. Nothing in
+// the game reads it yet; it is kept so a stored value survives.
+#include <string>
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "engine/time/DateTime.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -20,11 +20,15 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // The section's object as it was last read (empty after a reset).
-    const Json& data() const { return m_data; }
+    const std::string& url() const { return m_url; }
+    void SetUrl(std::string value) { m_url = std::move(value); }
+    // Held as given: no feature decides yet whether it is UTC or local time.
+    const Engine::DateTime& downloadDate() const { return m_downloadDate; }
+    void SetDownloadDate(const Engine::DateTime& value) { m_downloadDate = value; }
 
 private:
-    Json m_data = Json::object();
+    std::string m_url;
+    Engine::DateTime m_downloadDate;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,8 @@
 #include "profile/ProfileSupport.h"
 
+#include "foundation/JSONUtils.h"
+#include "profile/ProfileDate.h"
+
 namespace Corvane {
 
 ProfileSupport::ProfileSupport() {
@@ -7,16 +10,22 @@ ProfileSupport::ProfileSupport() {
 }
 
 void ProfileSupport::Reset() {
-    m_data = Json::object();
+    m_lastSupportUIDate = ProfileDate::AsLocal(Engine::DateTime::MinValue);
 }
 
 void ProfileSupport::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_lastSupportUIDate = ProfileDate::DecodeLocal(data["lastSupportUIDate"]);
 }
 
 Json ProfileSupport::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json out = Json::object();
+    out["lastSupportUIDate"] = JSONUtils::EncodeDate(m_lastSupportUIDate);
+    return out;
+}
+
+void ProfileSupport::SetLastSupportUIDate(const Engine::DateTime& value) {
+    m_lastSupportUIDate = ProfileDate::AsLocal(value);
 }
 
 }  // namespace Corvane

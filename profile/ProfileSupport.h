@@ -1,10 +1,9 @@
 #pragma once
-// The profile section "support": the last opening of the support-desk window.
-// For now it keeps its stored object exactly as read and writes it back, so nothing stored under it is
-// lost before its members are read one by one.
+// The profile section "support": when the player last opened the support-desk window, in the device's
+// local time.
 #include <string_view>
 
-#include "foundation/Json.h"
+#include "engine/time/DateTime.h"
 #include "profile/ProfileEntry.h"
 
 namespace Corvane {
@@ -20,11 +19,12 @@ public:
     Json Save(const Engine::DateTime& timestamp) override;
     std::string_view key() const override { return KEY; }
 
-    // The section's object as it was last read (empty after a reset).
-    const Json& data() const { return m_data; }
+    // Local time; a UTC date given here is converted.
+    const Engine::DateTime& lastSupportUIDate() const { return m_lastSupportUIDate; }
+    void SetLastSupportUIDate(const Engine::DateTime& value);
 
 private:
-    Json m_data = Json::object();
+    Engine::DateTime m_lastSupportUIDate;
 };
 
 }  // namespace Corvane

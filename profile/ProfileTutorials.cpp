@@ -7,16 +7,21 @@ ProfileTutorials::ProfileTutorials() {
 }
 
 void ProfileTutorials::Reset() {
-    m_data = Json::object();
+    m_completed.clear();
 }
 
 void ProfileTutorials::Load(JsonView data, int /*version*/) {
-    if (!data.IsObject()) return;
-    m_data = *data.node();
+    if (!data) return;
+    m_completed.clear();
+    for (JsonView id : data["completed"].Elements()) m_completed.insert(id.Text());
 }
 
 Json ProfileTutorials::Save(const Engine::DateTime& /*timestamp*/) {
-    return m_data;
+    Json completed = Json::array();
+    for (const std::string& id : m_completed) completed.push_back(id);
+    Json out = Json::object();
+    out["completed"] = std::move(completed);
+    return out;
 }
 
 }  // namespace Corvane
