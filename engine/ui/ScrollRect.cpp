@@ -173,8 +173,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::LEFT || !isActiveAndEnabled() || !content()) return;
+    // From where the finger went down, so the content follows it exactly, threshold included.
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport(), eventData.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport(), eventData.pressPosition, local)) return;
     m_pointerStart = local;
     m_contentStart = content()->anchoredPosition();
     m_dragging = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestRuntime.h"
 
 namespace UiTests {
