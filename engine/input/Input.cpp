@@ -106,8 +106,9 @@ void Input::ReleaseKey(KeyCode key) {
 }
 void Input::TapKey(KeyCode key) {
     if (!ValidKey(key)) return;
+    // Queued behind the press, the release waits for the frame after the one the key goes down in.
     PressKey(key);
-    state().releaseNext.push_back(key);
+    ReleaseKey(key);
 }
 void Input::TouchBegin(int id, Vector2 p) {
     state().touchQueue.push_back({id, p, TouchPhase::BEGAN});

@@ -270,11 +270,16 @@ void EventSystem::ProcessPress(PointerEventData& data, Node* over) {
     Node* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
 
+    // A press of the same node soon after the last one counts on (a new touch has new data).
+    History& history = m_history[data.pointerId];
     float now = Time::unscaledTime();
-    if (pressed && pressed == data.lastPress.get() && now - data.clickTime < DOUBLE_CLICK_TIME)
-        ++data.clickCount;
+    if (pressed && pressed == history.lastPress.get() && now - history.clickTime < DOUBLE_CLICK_TIME)
+        ++history.clickCount;
     else
-        data.clickCount = 1;
+        history.clickCount = 1;
+    history.clickTime = now;
+    history.lastPress = pressed;
+    data.clickCount = history.clickCount;
     data.clickTime = now;
 
     data.pointerPress = pressed;

@@ -101,9 +101,13 @@ public:
     void Process();
 
 private:
+    // Kept per pointer id across touches: what the driver reads, and what counts clicks in a row.
     struct History {
         Ref<Node> pressHit;
         Ref<Node> clicked;
+        Ref<Node> lastPress;
+        float clickTime = -1000.0f;
+        int clickCount = 0;
     };
 
     PointerEventData& Pointer(int id);
