@@ -1,0 +1,14 @@
+#include "ui/PresentationComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "ui/presentation/TweenPosition.h"
+#include "ui/presentation/TweenScale.h"
+
+namespace Corvane {
+
+void RegisterPresentationComponents() {
+    Engine::ComponentRegistry::Register<TweenPosition>("TweenPosition");
+    Engine::ComponentRegistry::Register<TweenScale>("TweenScale");
+}
+
+}  // namespace Corvane
