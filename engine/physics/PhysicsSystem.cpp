@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
@@ -434,7 +435,6 @@ void PhysicsSystem::AddBody(RigidBody& body) {
     body.m_system = this;
     body.m_index = static_cast<int>(m_bodies.size());
     m_bodies.push_back(&body);
-    if (body.m_serial == 0) body.m_serial = m_nextSerial++;
     // Colliders below that are already known (static ones, or those of a body further up) come over at the
     // next flush; colliders not yet enabled find this body when they are.
     body.node().ForEachInSubtree([this](Node& node) {
@@ -953,13 +953,9 @@ void PhysicsSystem::WakeAround(btCollisionObject& object) {
 // ---------------------------------------------------------------------------------------------------------
 // contacts
 
-std::uint32_t PhysicsSystem::SerialOf(const btCollisionObject* object) {
-    if (object->getUserIndex() == BODY_OBJECT) return static_cast<const RigidBody*>(object->getUserPointer())->m_serial;
-    return static_cast<const Collider*>(object->getUserPointer())->m_serial;
-}
-
 void PhysicsSystem::GatherContacts() {
     m_events.clear();
+    m_eventIndex.clear();
     if (CollisionListener::liveCount() == 0) {
         m_touching.clear();
         return;
@@ -982,27 +978,39 @@ void PhysicsSystem::GatherContacts() {
                      (bodyA && bodyA->m_listeners.Any(bodyA->node())) ||
                      (bodyB && bodyB->m_listeners.Any(bodyB->node()));
         if (!heard) continue;
-        const std::uint64_t key = PairKey(SerialOf(objectA), SerialOf(objectB));
+        // One event for each pair of colliders (a body's compound shape has a contact list per child).
+        const std::uint64_t key = PairKey(colliderA->m_serial, colliderB->m_serial);
         m_touchingNow.push_back(key);
         const bool enter = !std::binary_search(m_touching.begin(), m_touching.end(), key);
         // A pair resting asleep stays in contact without a callback each step.
         if (!enter && !objectA->isActive() && !objectB->isActive()) continue;
 
-        ContactEvent event;
-        event.a = {Ref<Collider>(colliderA), Ref<RigidBody>(bodyA), bodyA ? bodyA->m_stepStartVelocity : Vector3::zero};
-        event.b = {Ref<Collider>(colliderB), Ref<RigidBody>(bodyB), bodyB ? bodyB->m_stepStartVelocity : Vector3::zero};
-        event.enter = enter;
-        event.count = std::min(count, Collision::MAX_CONTACTS);
+        auto known = m_eventIndex.find(key);
+        ContactEvent* event = nullptr;
+        bool swapped = false;
+        if (known != m_eventIndex.end()) {
+            event = &m_events[known->second];
+            swapped = event->a.collider.get() != colliderA;
+        } else {
+            m_eventIndex.emplace(key, m_events.size());
+            event = &m_events.emplace_back();
+            event->a = {Ref<Collider>(colliderA), Ref<RigidBody>(bodyA),
+                        bodyA ? bodyA->m_stepStartVelocity : Vector3::zero};
+            event->b = {Ref<Collider>(colliderB), Ref<RigidBody>(bodyB),
+                        bodyB ? bodyB->m_stepStartVelocity : Vector3::zero};
+            event->enter = enter;
+        }
+        const float sign = swapped ? -1.0f : 1.0f;
         btVector3 impulse(0, 0, 0);
-        for (int k = 0; k < event.count; ++k) {
+        for (int k = 0; k < count && event->count < Collision::MAX_CONTACTS; ++k) {
             const btManifoldPoint& point = manifold->getContactPoint(k);
-            event.points[k] = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            event.normals[k] = FromBullet(point.m_normalWorldOnB);
-            event.separations[k] = point.getDistance();
+            const int at = event->count++;
+            event->points[at] = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            event->normals[at] = FromBullet(point.m_normalWorldOnB) * sign;
+            event->separations[at] = point.getDistance();
             impulse += point.m_normalWorldOnB * point.getAppliedImpulse();
         }
-        event.impulseOnA = FromBullet(impulse);
-        m_events.push_back(std::move(event));
+        event->impulseOnA += FromBullet(impulse) * sign;
     }
     std::sort(m_touchingNow.begin(), m_touchingNow.end());
     m_touchingNow.erase(std::unique(m_touchingNow.begin(), m_touchingNow.end()), m_touchingNow.end());

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -141,7 +142,6 @@ private:
     void WakeAround(btCollisionObject& object);
 
     // ---- contacts
-    static std::uint32_t SerialOf(const btCollisionObject* object);
     void GatherContacts();
     void DispatchContacts();
 
@@ -170,7 +170,8 @@ private:
     std::vector<std::uint64_t> m_touching;     // pairs in contact after the last step, sorted
     std::vector<std::uint64_t> m_touchingNow;  // scratch
     std::vector<ContactEvent> m_events;
-    std::vector<btCollisionObject*> m_candidates;  // scratch for overlap queries
+    std::unordered_map<std::uint64_t, std::size_t> m_eventIndex;  // collider pair -> its event this step
+    std::vector<btCollisionObject*> m_candidates;                 // scratch for overlap queries
     Subscription m_sceneLoaded;
 };
 

@@ -153,7 +153,6 @@ private:
     Quaternion m_syncedRotation;
     Vector3 m_syncedScale{1, 1, 1};
     Vector3 m_stepStartVelocity;
-    std::uint32_t m_serial = 0;
     ListenerCache m_listeners;
 };
 
