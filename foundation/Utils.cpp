@@ -14,6 +14,8 @@
 #include "engine/platform/TextCase.h"
 #include "engine/platform/UrlEscape.h"
 #include "engine/platform/Utf8.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/types/Keyword.h"
 #include "sdk/nativebridge/NativeBridge.h"
 
@@ -398,6 +400,20 @@ bool Utils::ReportBadTagSearch(const Engine::Node* parent, std::string_view tag)
         return false;
     }
     return true;
+}
+
+// --- UI ----------------------------------------------------------------------------------------------------
+
+Engine::Rect Utils::GetWorldSpaceRect(const Engine::RectTransform* rt) {
+    return rt ? rt->GetWorldRect() : Engine::Rect();
+}
+
+void Utils::SetAlpha(Engine::Graphic* input, float alpha) {
+    if (input) input->SetAlpha(alpha);
+}
+
+void Utils::SetAlpha(Engine::Graphic* input, int alpha) {
+    SetAlpha(input, static_cast<float>(alpha) / 255.0f);
 }
 
 }  // namespace Corvane

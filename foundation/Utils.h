@@ -23,7 +23,13 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Random.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+
+namespace Engine {
+class Graphic;
+class RectTransform;
+}  // namespace Engine
 
 namespace Corvane {
 
@@ -188,6 +194,16 @@ public:
     // The operating system's API level: the static int field "SDK_INT" of "android.os.Build$VERSION"
     // through the native bridge; 0 when the bridge has no answer or fails.
     static int GetDeviceAndroidAPILevel();
+
+    // --- UI ------------------------------------------------------------------------------------------------
+
+    // The world-space rectangle between the top-left and bottom-right corners of a UI rectangle; the empty
+    // rectangle for none.
+    static Engine::Rect GetWorldSpaceRect(const Engine::RectTransform* rt);
+    // A graphic's alpha, clamped to 0..1, keeping red, green and blue; nothing for a missing graphic.
+    static void SetAlpha(Engine::Graphic* input, float alpha);
+    // The same with an alpha out of 255.
+    static void SetAlpha(Engine::Graphic* input, int alpha);
 
     // --- Component copies ----------------------------------------------------------------------------------
 
