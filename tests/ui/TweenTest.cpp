@@ -5,8 +5,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/PresentationComponents.h"
+#include "ui/presentation/TweenAlpha.h"
+#include "ui/presentation/TweenAnchoredPosition.h"
 #include "ui/presentation/TweenPosition.h"
 #include "ui/presentation/TweenScale.h"
 
@@ -199,6 +205,67 @@ TEST_F(TweenTest, SettingsComeFromTheTemplate) {
     EXPECT_FLOAT_EQ(tween->repeatDelay, 0.25f);
     EXPECT_EQ(tween->to.z, 4.0f);
     EXPECT_TRUE(tween->playing());  // played on enable
+}
+
+TEST_F(TweenTest, AlphaFadesTheGroupOrElseTheRenderer) {
+    Engine::Node* grouped = Engine::Node::Create("Grouped");
+    grouped->SetActive(false);
+    auto* group = grouped->AddComponent<Engine::CanvasGroup>();
+    auto* groupRenderer = grouped->AddComponent<Engine::CanvasRenderer>();
+    group->SetAlpha(0.7f);
+    auto* fade = grouped->AddComponent<Corvane::TweenAlpha>();
+    fade->easingType = Corvane::Easing::Type::LINEAR;
+    fade->CacheOriginalValue();  // as on waking, now that the group's alpha is set
+    grouped->SetActive(true);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    RunFor(0.5);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.04f);
+    EXPECT_EQ(groupRenderer->GetAlpha(), 1.0f);  // the group wins
+    fade->RestoreOriginalValue();
+    EXPECT_FLOAT_EQ(group->alpha(), 0.7f);
+
+    Engine::Node* plain = Engine::Node::Create("Plain");
+    plain->SetActive(false);
+    auto* renderer = plain->AddComponent<Engine::CanvasRenderer>();
+    auto* rendererFade = plain->AddComponent<Corvane::TweenAlpha>();
+    rendererFade->from = 1.0f;
+    rendererFade->to = 0.0f;
+    plain->SetActive(true);
+    RunFor(1.1);
+    EXPECT_EQ(renderer->GetAlpha(), 0.0f);
+    EXPECT_EQ(rendererFade->state(), Tweener::State::DONE);
+
+    // With neither, the tween runs without touching anything.
+    Engine::Node* bare = Engine::Node::Create("Bare");
+    auto* bareFade = bare->AddComponent<Corvane::TweenAlpha>();
+    RunFor(1.1);
+    EXPECT_EQ(bareFade->state(), Tweener::State::DONE);
+}
+
+TEST_F(TweenTest, AnchoredPositionMovesTheRectangleAndComesBack) {
+    Engine::RegisterUiComponents();
+    Corvane::RegisterPresentationComponents();
+    const nlohmann::ordered_json node = {{"name", "Toast"},
+                                         {"components",
+                                          {{{"type", "RectTransform"}, {"anchoredPosition", {30, -40}}},
+                                           {{"type", "TweenAnchoredPosition"},
+                                            {"easingType", "linear"},
+                                            {"from", {0, -200}},
+                                            {"to", {0, 100}},
+                                            {"duration", 0.5}}}}};
+    Engine::Node* built = Engine::Resources::InstantiateJson(node);
+    ASSERT_NE(built, nullptr);
+    auto* rect = built->GetComponent<Engine::RectTransform>();
+    auto* tween = built->GetComponent<Corvane::TweenAnchoredPosition>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(rect->anchoredPosition().y, -200.0f);
+    RunFor(0.6);
+    EXPECT_EQ(rect->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(rect->anchoredPosition().y, 100.0f);
+    tween->RestoreOriginalValue();
+    EXPECT_EQ(rect->anchoredPosition().x, 30.0f);
+    EXPECT_EQ(rect->anchoredPosition().y, -40.0f);
 }
 
 }  // namespace
