@@ -95,7 +95,7 @@ TEST_F(SectionsIIClock, TheDayOfTheAllowanceIsTheLocalDateNotTheUtcDate) {
     EXPECT_EQ(advertisement.GetRVStoreCounter(), 2);
 }
 
-TEST_F(SectionsIIClock, WithTheLimitOffWatchingChangesNothing) {
+TEST_F(SectionsIIClock, WatchingCountsOnlyWithTheLimitOnAndNeverBelowZero) {
     const struct {
         bool enabled;
         int perDay;
