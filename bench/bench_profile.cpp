@@ -198,6 +198,29 @@ void DecryptAndLoad(benchmark::State& state) {
         static_cast<double>(Profile::instance().purchases().Save(Engine::DateTime::MinValue)["history"].size());
 }
 
+// The three steps of a load on their own, to show where its time goes.
+void LoadStepDecrypt(benchmark::State& state) {
+    Session session;
+    const std::string file = EncryptedText();
+    for (auto _ : state) benchmark::DoNotOptimize(Profile::DecryptData(file));
+}
+
+void LoadStepParse(benchmark::State& state) {
+    Session session;
+    const std::string text = *Profile::DecryptData(EncryptedText());
+    for (auto _ : state) benchmark::DoNotOptimize(Corvane::JsonView::Parse(text));
+    state.counters["jsonBytes"] = static_cast<double>(text.size());
+}
+
+void LoadStepApply(benchmark::State& state) {
+    Session session;
+    const Json document = *Corvane::JsonView::Parse(*Profile::DecryptData(EncryptedText()));
+    for (auto _ : state) {
+        Profile::instance().Deserialize(document);
+        benchmark::ClobberMemory();
+    }
+}
+
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
@@ -244,6 +267,9 @@ void FullSave(benchmark::State& state) {
 
 BENCHMARK(SerializeAndEncrypt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecryptAndLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadStepDecrypt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadStepParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadStepApply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteFileOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FsyncOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullSave)->Unit(benchmark::kMicrosecond);
