@@ -32,31 +32,31 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitForSeconds& w) {
     wait = Wait::SCALED;
     resumeAt = ScaledNow() + w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitForSecondsRealtime& w) {
     wait = Wait::UNSCALED;
     resumeAt = Time::realtimeSinceStartup() + w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitUntil& w) {
     wait = Wait::UNTIL;
-    condition = std::move(w.condition);
+    condition = w.condition;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitWhile& w) {
     wait = Wait::WHILE;
-    condition = std::move(w.condition);
+    condition = w.condition;
     return {};
 }
 
-Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine routine) {
+Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine&& routine) {
     child = routine.Release();
     wait = Wait::CHILD;
     if (child) child.resume();  // the child runs at once up to its first wait, as a started routine does

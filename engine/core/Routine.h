@@ -11,6 +11,12 @@
 //
 // Waits: NextFrame, WaitForSeconds (scaled), WaitForSecondsRealtime (unscaled), WaitUntil, WaitWhile,
 // and another Routine (the caller resumes when it has finished).
+//
+// GCC 12 destroys a temporary twice when a co_await expression creates one with a non-trivial
+// destructor (a lambda capturing a shared_ptr or a string by value). Name such a wait first:
+//   Engine::WaitUntil arrived{[request] { return request->done(); }};
+//   co_await arrived;
+// Conditions that capture only references or plain values can be written inline.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -54,11 +60,12 @@ public:
         void return_void() {}
         void unhandled_exception();
 
+        // The promise keeps its own copy of a condition; the awaited temporary ends with its expression.
         std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitForSeconds wait);
-        std::suspend_always await_transform(WaitForSecondsRealtime wait);
-        std::suspend_always await_transform(WaitUntil wait);
-        std::suspend_always await_transform(WaitWhile wait);
+        std::suspend_always await_transform(const WaitForSeconds& wait);
+        std::suspend_always await_transform(const WaitForSecondsRealtime& wait);
+        std::suspend_always await_transform(const WaitUntil& wait);
+        std::suspend_always await_transform(const WaitWhile& wait);
 
         struct ChildAwaiter {
             promise_type* parent;
@@ -66,7 +73,7 @@ public:
             void await_suspend(Handle) const noexcept {}
             void await_resume() const noexcept {}
         };
-        ChildAwaiter await_transform(Routine child);
+        ChildAwaiter await_transform(Routine&& child);
     };
 
     Routine() = default;

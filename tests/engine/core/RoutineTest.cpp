@@ -1,4 +1,6 @@
 // Routines on scaled and unscaled time, nested routines, and their end with the owner.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
@@ -39,7 +41,29 @@ Routine Outer(std::vector<std::string>& log, bool& flag) {
     log.push_back("outer done");
 }
 
+// A condition that owns something, named before it is awaited (see Routine.h).
+Routine WaitOnShared(std::shared_ptr<int> counter, bool& done) {
+    Engine::WaitUntil reached{[counter] { return *counter >= 3; }};
+    co_await reached;
+    Engine::WaitWhile below{[counter] { return *counter < 5; }};
+    co_await below;
+    done = true;
+}
+
 class RoutineTest : public TestSupport::RuntimeTest {};
+
+TEST_F(RoutineTest, ConditionsThatOwnStateAreReleasedOnce) {
+    auto* host = Engine::Node::Create("Host")->AddComponent<Host>();
+    auto counter = std::make_shared<int>(0);
+    bool done = false;
+    host->StartRoutine(WaitOnShared(counter, done));
+    for (int i = 0; i < 6 && !done; ++i) {
+        ++*counter;
+        Step();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(counter.use_count(), 1);  // the routine's copies are gone
+}
 
 TEST_F(RoutineTest, ScaledWaitsStopUnderTimeScaleZeroAndUnscaledOnesDoNot) {
     auto* host = Engine::Node::Create("Host")->AddComponent<Host>();
