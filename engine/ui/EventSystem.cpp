@@ -190,10 +190,11 @@ void EventSystem::ProcessTouches() {
         data.position = touch.position;
         data.scrollDelta = {0, 0};
         data.pointerCurrentRaycast = Raycast(touch.position);
-        Node* over = data.pointerCurrentRaycast.node.get();
+        // Handlers may destroy what the touch is over; the Ref reads as empty then.
+        Ref<Node> over = data.pointerCurrentRaycast.node;
 
         if (pressed) {
-            HandleEnterExit(data, over);
+            HandleEnterExit(data, over.get());
             ProcessPress(data, over);
         }
         if (released) {
@@ -202,7 +203,7 @@ void EventSystem::ProcessTouches() {
             m_pointers.erase(touch.fingerId);
             continue;
         }
-        HandleEnterExit(data, over);
+        HandleEnterExit(data, over.get());
         ProcessDrag(data);
     }
     // Pointers of touches that vanished without an end (a reset) let go of what they held.
@@ -215,7 +216,7 @@ void EventSystem::ProcessTouches() {
             continue;
         }
         PointerEventData& data = *it->second;
-        ProcessRelease(data, nullptr);
+        ProcessRelease(data, Ref<Node>());
         HandleEnterExit(data, nullptr);
         it = m_pointers.erase(it);
     }
@@ -243,20 +244,20 @@ void EventSystem::ProcessMouse() {
     data.position = position;
     data.scrollDelta = scroll;
     data.pointerCurrentRaycast = Raycast(position);
-    Node* over = data.pointerCurrentRaycast.node.get();
+    Ref<Node> over = data.pointerCurrentRaycast.node;
 
     if (down) {
         data.delta = {0, 0};
-        HandleEnterExit(data, over);
+        HandleEnterExit(data, over.get());
         ProcessPress(data, over);
     }
     if (up) ProcessRelease(data, over);
-    HandleEnterExit(data, over);
+    HandleEnterExit(data, over.get());
     if (held && !down) ProcessDrag(data);
-    if (scrolled) ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
+    if (scrolled) ExecuteHierarchy<IScrollHandler>(over.get(), [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
-void EventSystem::ProcessPress(PointerEventData& data, Node* over) {
+void EventSystem::ProcessPress(PointerEventData& data, const Ref<Node>& over) {
     data.eligibleForClick = true;
     data.delta = {0, 0};
     data.dragging = false;
@@ -265,15 +266,16 @@ void EventSystem::ProcessPress(PointerEventData& data, Node* over) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     m_history[data.pointerId].pressHit = over;
 
-    DeselectIfSelectionChanged(over);
+    DeselectIfSelectionChanged(over.get());
 
-    Node* pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over);
+    Ref<Node> pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(over.get());
 
     // A press of the same node soon after the last one counts on (a new touch has new data).
     History& history = m_history[data.pointerId];
     float now = Time::unscaledTime();
-    if (pressed && pressed == history.lastPress.get() && now - history.clickTime < DOUBLE_CLICK_TIME)
+    if (pressed && pressed.get() == history.lastPress.get() && now - history.clickTime < DOUBLE_CLICK_TIME)
         ++history.clickCount;
     else
         history.clickCount = 1;
@@ -285,23 +287,23 @@ void EventSystem::ProcessPress(PointerEventData& data, Node* over) {
     data.pointerPress = pressed;
     data.rawPointerPress = over;
     data.lastPress = pressed;
-    data.pointerDrag = GetEventHandler<IDragHandler>(over);
+    data.pointerDrag = GetEventHandler<IDragHandler>(over.get());
     if (Node* drag = data.pointerDrag.get())
         Execute<IInitializePotentialDragHandler>(
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void EventSystem::ProcessRelease(PointerEventData& data, Node* over) {
+void EventSystem::ProcessRelease(PointerEventData& data, const Ref<Node>& over) {
     if (Node* pressed = data.pointerPress.get())
         Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
 
-    Node* clickHandler = GetEventHandler<IPointerClickHandler>(over);
+    Node* clickHandler = GetEventHandler<IPointerClickHandler>(over.get());
     Node* pressed = data.pointerPress.get();
     if (pressed && pressed == clickHandler && data.eligibleForClick) {
         m_history[data.pointerId].clicked = pressed;
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     } else if (data.pointerDrag && data.dragging) {
-        ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
+        ExecuteHierarchy<IDropHandler>(over.get(), [&](IDropHandler& h) { h.OnDrop(data); });
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
@@ -350,7 +352,9 @@ void EventSystem::HandleEnterExit(PointerEventData& data, Node* newEnter) {
     if (data.pointerEnter.get() == newEnter) return;
 
     // The deepest node both chains share stays entered; below it, the old chain exits and the new enters.
+    // The chains are taken before any handler runs: a handler may destroy nodes of either.
     Node* common = nullptr;
+    std::vector<Ref<Node>> exits, enters;
     if (Node* old = data.pointerEnter.get()) {
         for (Node* a = old; a && !common; a = a->parent())
             for (Node* b = newEnter; b; b = b->parent())
@@ -358,17 +362,25 @@ void EventSystem::HandleEnterExit(PointerEventData& data, Node* newEnter) {
                     common = a;
                     break;
                 }
-        for (Node* n = old; n && n != common; n = n->parent()) {
-            Execute<IPointerExitHandler>(n, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-            data.hovered.erase(std::remove_if(data.hovered.begin(), data.hovered.end(),
-                                              [&](const Ref<Node>& r) { return !r || r.get() == n; }),
-                               data.hovered.end());
-        }
+        for (Node* n = old; n && n != common; n = n->parent()) exits.emplace_back(n);
     }
-    data.pointerEnter = newEnter;
-    for (Node* n = newEnter; n && n != common; n = n->parent()) {
+    for (Node* n = newEnter; n && n != common; n = n->parent()) enters.emplace_back(n);
+    Ref<Node> entered = newEnter;
+
+    for (auto& ref : exits) {
+        Node* n = ref.get();
+        if (!n) continue;
+        Execute<IPointerExitHandler>(n, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        data.hovered.erase(std::remove_if(data.hovered.begin(), data.hovered.end(),
+                                          [&](const Ref<Node>& r) { return !r || r == ref; }),
+                           data.hovered.end());
+    }
+    data.pointerEnter = entered;
+    for (auto& ref : enters) {
+        Node* n = ref.get();
+        if (!n) continue;
         Execute<IPointerEnterHandler>(n, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
-        data.hovered.emplace_back(n);
+        data.hovered.push_back(ref);
     }
 }
 

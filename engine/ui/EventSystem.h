@@ -89,12 +89,13 @@ public:
         }
         return handled;
     }
-    // Hands the event to the nearest node at or above `node` that handles the kind; returns that node.
+    // Hands the event to the nearest node at or above `node` that handles the kind; returns that node
+    // (null when there is none, or when a handler destroyed it).
     template <class Handler, class F>
     static Node* ExecuteHierarchy(Node* node, F&& call) {
-        Node* target = GetEventHandler<Handler>(node);
-        if (target) Execute<Handler>(target, call);
-        return target;
+        Ref<Node> target = GetEventHandler<Handler>(node);
+        if (target) Execute<Handler>(target.get(), call);
+        return target.get();
     }
 
     // ---- per-frame processing (the UI system calls it after the frame's input)
@@ -113,8 +114,8 @@ private:
     PointerEventData& Pointer(int id);
     void ProcessTouches();
     void ProcessMouse();
-    void ProcessPress(PointerEventData& data, Node* over);
-    void ProcessRelease(PointerEventData& data, Node* over);
+    void ProcessPress(PointerEventData& data, const Ref<Node>& over);
+    void ProcessRelease(PointerEventData& data, const Ref<Node>& over);
     void ProcessDrag(PointerEventData& data);
     void HandleEnterExit(PointerEventData& data, Node* newEnter);
     void DeselectIfSelectionChanged(Node* over);

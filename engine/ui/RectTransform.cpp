@@ -66,18 +66,21 @@ void RectTransform::Edited(bool sizeMayChange) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
+    if (m_initialised && value.Equals(m_anchorMin)) return;
     EnsureApplied();
     m_anchorMin = value;
     Edited(true);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
+    if (m_initialised && value.Equals(m_anchorMax)) return;
     EnsureApplied();
     m_anchorMax = value;
     Edited(true);
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (m_initialised && min.Equals(m_anchorMin) && max.Equals(m_anchorMax)) return;
     EnsureApplied();
     m_anchorMin = min;
     m_anchorMax = max;
@@ -85,12 +88,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (m_initialised && value.Equals(m_pivot)) return;
     EnsureApplied();
     m_pivot = value;
     Edited(true);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
+    if (m_initialised && value.Equals(m_sizeDelta)) return;
     EnsureApplied();
     m_sizeDelta = value;
     Edited(true);
@@ -138,10 +143,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int axis = (edge == Edge::TOP || edge == Edge::BOTTOM) ? 1 : 0;
     bool fromEnd = edge == Edge::TOP || edge == Edge::RIGHT;
     float anchor = fromEnd ? 1.0f : 0.0f;
+    float position = fromEnd ? -inset - size * (1.0f - m_pivot[axis]) : inset + size * m_pivot[axis];
+    // Layout groups place their children every frame: an unchanged place costs nothing more.
+    if (m_anchorMin[axis] == anchor && m_anchorMax[axis] == anchor && m_sizeDelta[axis] == size &&
+        m_anchoredPosition[axis] == position)
+        return;
     m_anchorMin[axis] = anchor;
     m_anchorMax[axis] = anchor;
     m_sizeDelta[axis] = size;
-    m_anchoredPosition[axis] = fromEnd ? -inset - size * (1.0f - m_pivot[axis]) : inset + size * m_pivot[axis];
+    m_anchoredPosition[axis] = position;
     Edited(true);
 }
 

@@ -11,7 +11,7 @@
 namespace Engine {
 
 struct UiSystem::CanvasWalk {
-    std::vector<Node*> layoutRoots;
+    std::vector<Ref<Node>> layoutRoots;
     std::vector<Ref<Selectable>> selectables;
 
     void Visit(Node& node, bool inCanvas) {
@@ -19,7 +19,7 @@ struct UiSystem::CanvasWalk {
         if (!inCanvas) {
             if (Canvas* canvas = node.GetComponent<Canvas>(); canvas && canvas->enabled()) {
                 canvas->UpdateRootGeometry();
-                layoutRoots.push_back(&node);
+                layoutRoots.emplace_back(&node);
                 inCanvas = true;
             }
         }
@@ -76,8 +76,9 @@ void UiSystem::UpdateCanvases() {
     for (auto& ref : texts)
         if (Text* text = ref.get()) text->RebuildIfDirty();
 
-    for (Node* root : walk.layoutRoots)
-        if (!root->destroyed()) LayoutRebuilder::RunLayout(*root);
+    // A text listener may have destroyed a canvas since the walk: the Refs tell.
+    for (auto& ref : walk.layoutRoots)
+        if (Node* root = ref.get(); root && !root->destroyed()) LayoutRebuilder::RunLayout(*root);
 
     for (auto& ref : walk.selectables)
         if (Selectable* s = ref.get()) s->UpdateTransition();

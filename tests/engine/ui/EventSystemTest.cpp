@@ -58,6 +58,13 @@ public:
     void OnEndDrag(PointerEventData& e) override { Write("end", e); }
 };
 
+// Destroys a node at once when pressed (a screen torn down by its own button).
+class Destroyer : public Engine::Component, public Engine::IPointerDownHandler {
+public:
+    Node* victim = nullptr;
+    void OnPointerDown(PointerEventData&) override { Engine::DestroyImmediate(victim); }
+};
+
 class EventSystemTest : public UiTest {
 protected:
     void Tap(Vector2 p, int finger = 1) {
@@ -228,6 +235,22 @@ TEST_F(EventSystemTest, SlidingOffATargetExitsItAndReleasingElsewhereClicksNothi
     Step();
     EXPECT_EQ(log.back(), "Button:up 1 540,1200");
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, AHandlerMayDestroyWhatThePointerIsOver) {
+    Node* canvas = MakeCanvas("Canvas");
+    Node* panel = &MakeRect("Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->node();
+    Engine::Button* button = MakeButton(panel);
+    auto* rec = button->node().AddComponent<Recorder>();
+    rec->log = &log;
+    button->node().AddComponent<Destroyer>()->victim = panel;
+    Engine::Ref<Node> panelRef = panel;
+    Tap({540, 960});
+    EXPECT_FALSE(panelRef);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"Button:enter 1 540,960", "Button:down 1 540,960"}));
+    Tap({540, 960});  // nothing there any more
+    EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(EventSystemTest, TwoFingersPressTwoButtonsIndependently) {
