@@ -3,18 +3,9 @@
 #include <exception>
 
 #include "engine/platform/Log.h"
-#include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
-namespace {
-// Waits and delays compare in double precision: float time drifts after a few hours of play.
-double ScaledNow() {
-    const FrameClock* clock = FrameClock::Active();
-    return clock ? clock->timeAsDouble() : 0.0;
-}
-}  // namespace
-
 void Routine::promise_type::unhandled_exception() {
     // A routine never throws past its component: the error is logged and the routine ends.
     try {
@@ -34,7 +25,7 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 std::suspend_always Routine::promise_type::await_transform(const WaitForSeconds& w) {
     wait = Wait::SCALED;
-    resumeAt = ScaledNow() + w.seconds;
+    resumeAt = Time::timeAsDouble() + w.seconds;
     return {};
 }
 
@@ -84,7 +75,7 @@ bool Routine::Step(Handle handle) {
             if (Time::frameCount() <= p.frameSet) return false;
             break;
         case Wait::SCALED:
-            if (ScaledNow() < p.resumeAt) return false;
+            if (Time::timeAsDouble() < p.resumeAt) return false;
             break;
         case Wait::UNSCALED:
             if (Time::realtimeSinceStartup() < p.resumeAt) return false;

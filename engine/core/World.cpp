@@ -4,18 +4,9 @@
 #include <exception>
 
 #include "engine/platform/Log.h"
-#include "engine/time/FrameClock.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
-namespace {
-// Waits and delays compare in double precision: float time drifts after a few hours of play.
-double ScaledNow() {
-    const FrameClock* clock = FrameClock::Active();
-    return clock ? clock->timeAsDouble() : 0.0;
-}
-}  // namespace
-
 namespace {
 
 // A component's exception stops at its own callback: the frame goes on for everyone else.
@@ -224,12 +215,12 @@ void World::SweepStoppedRoutines() {
 
 void World::Destroy(Node* node, float delay) {
     if (!node || node->m_destroyed) return;
-    m_pendingDestroys.push_back(PendingDestroy{node, nullptr, delay > 0 ? ScaledNow() + delay : 0.0});
+    m_pendingDestroys.push_back(PendingDestroy{node, nullptr, delay > 0 ? Time::timeAsDouble() + delay : 0.0});
 }
 
 void World::Destroy(Component* component, float delay) {
     if (!component || component->m_destroyed) return;
-    m_pendingDestroys.push_back(PendingDestroy{nullptr, component, delay > 0 ? ScaledNow() + delay : 0.0});
+    m_pendingDestroys.push_back(PendingDestroy{nullptr, component, delay > 0 ? Time::timeAsDouble() + delay : 0.0});
 }
 
 void World::DestroyImmediate(Node* node) {
@@ -244,7 +235,7 @@ void World::ProcessDestroys() {
     // Destroy callbacks may queue more; those due now go in the same frame.
     for (int pass = 0; pass < 16 && !m_pendingDestroys.empty(); ++pass) {
         std::vector<PendingDestroy> due;
-        double now = ScaledNow();
+        double now = Time::timeAsDouble();
         auto keep = std::stable_partition(m_pendingDestroys.begin(), m_pendingDestroys.end(),
                                           [now](const PendingDestroy& p) { return p.dueTime > now; });
         due.assign(std::make_move_iterator(keep), std::make_move_iterator(m_pendingDestroys.end()));

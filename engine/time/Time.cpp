@@ -44,6 +44,10 @@ bool Time::inFixedStep() {
 float Time::maximumDeltaTime() {
     return FrameClock::Active() ? FrameClock::Active()->maximumDeltaTime() : 0.0f;
 }
+double Time::timeAsDouble() {
+    return FrameClock::Active() ? FrameClock::Active()->timeAsDouble() : 0.0;
+}
+
 double Time::realtimeSinceStartup() {
     return FrameClock::Active() ? FrameClock::Active()->realtimeSinceStartup() : 0.0;
 }

@@ -8,6 +8,8 @@ namespace Engine {
 class Time {
 public:
     static float time();
+    // Scaled time in double precision, for waits and delays that must not drift after hours of play.
+    static double timeAsDouble();
     static float deltaTime();
     static float unscaledTime();
     static float unscaledDeltaTime();
