@@ -1,6 +1,11 @@
 // Rich-text markup: tags, visible characters, links, and text that only looks like markup.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "engine/platform/Utf8.h"
+
 #include "engine/ui/RichText.h"
 
 namespace UiTests {
@@ -99,6 +104,28 @@ TEST(RichText, EscapedPlayerTextShowsExactlyAsTyped) {
     EXPECT_EQ(r.plainText, "<i>x");
     EXPECT_TRUE(r.styles[0].bold);
     EXPECT_FALSE(r.styles[3].italic);
+}
+
+TEST(RichText, ScrambledMarkupNeverBreaksTheParser) {
+    // Pieces of tags, quotes, digits and multi-byte characters, shuffled into thousands of strings.
+    const std::vector<std::string> pieces = {
+        "<",       ">",  "/", "=", "#",  "b",  "i",   "u", "color",        "size", "link", "nobr",
+        "noparse", "\"", "'", " ", "ff", "00", "50%", "x", "\xe2\x80\xa6", "Ж",    "\n",   "\xff"};
+    std::mt19937 rng(20260101);
+    for (int round = 0; round < 3000; ++round) {
+        std::string markup;
+        int n = static_cast<int>(rng() % 24);
+        for (int k = 0; k < n; ++k) markup += pieces[rng() % pieces.size()];
+        RichText r = RichText::Parse(markup);
+        ASSERT_EQ(r.styles.size(), r.characters.size()) << markup;
+        ASSERT_TRUE(Engine::Utf8::IsValid(r.plainText)) << markup;
+        for (const auto& link : r.links) {
+            ASSERT_GE(link.firstCharacter, 0) << markup;
+            ASSERT_LE(link.firstCharacter + link.characterCount, static_cast<int>(r.characters.size())) << markup;
+        }
+        // Whatever it is, escaped it shows as itself (bad bytes as replacement characters).
+        ASSERT_EQ(RichText::Parse(RichText::Escape(markup)).plainText, Engine::Utf8::Sanitize(markup)) << markup;
+    }
 }
 
 }  // namespace
