@@ -89,6 +89,7 @@ void Canvas::UpdateRootGeometry() {
 }
 
 void Canvas::LoadFields(const nlohmann::ordered_json& fields) {
+    RectTransform::Of(node());  // see Graphic::LoadFields
     UiJson::ReadEnum(fields, "renderMode", m_renderMode, RENDER_MODES);
     UiJson::Read(fields, "sortingOrder", m_sortingOrder);
     UiJson::Read(fields, "overrideSorting", m_overrideSorting);

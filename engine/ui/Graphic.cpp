@@ -60,6 +60,9 @@ float Graphic::visibleAlpha() const {
 }
 
 void Graphic::LoadFields(const nlohmann::ordered_json& fields) {
+    // A UI node read from a file gets its rectangle while it is built, whether the file lists one or not,
+    // so its "position" reads the same way in both cases.
+    RectTransform::Of(node());
     UiJson::Read(fields, "color", m_color);
     UiJson::Read(fields, "raycastTarget", m_raycastTarget);
 }

@@ -45,6 +45,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::LoadFields(const nlohmann::ordered_json& fields) {
+    RectTransform::Of(node());  // see Graphic::LoadFields
     if (auto it = fields.find("padding"); it != fields.end()) {
         if (it->is_array() && it->size() == 4) {
             bool numbers = true;

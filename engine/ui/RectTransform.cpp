@@ -9,7 +9,9 @@ namespace Engine {
 
 RectTransform* RectTransform::Of(Node& node) {
     if (auto* rect = node.GetComponent<RectTransform>()) return rect;
-    return node.AddComponent<RectTransform>();
+    RectTransform* rect = node.AddComponent<RectTransform>();
+    rect->Init();  // takes the node's place now, wherever the node is at this moment
+    return rect;
 }
 
 // ---- geometry ------------------------------------------------------------------------------------------

@@ -186,6 +186,11 @@ TEST_F(RectTransformTest, TemplateFieldsPlaceTheNodesOnceTheyAreUnderACanvas) {
     Node* badge = panel->FindInSubtree("Badge");
     ASSERT_NE(badge, nullptr);
     ExpectCorners(*badge->GetComponent<RectTransform>(), {565, 985}, {595, 1015}, "badge");
+    // The same for a node whose file lists only a graphic (its rectangle has the default 100 x 100): 40
+    // right and up of its reference point, the middle of the title, whose pivot is its top edge.
+    Node* dot = panel->FindInSubtree("Dot");
+    ASSERT_NE(dot, nullptr);
+    ExpectCorners(*dot->GetComponent<RectTransform>(), {530, 1780}, {630, 1880}, "dot");
 }
 
 }  // namespace
