@@ -1,6 +1,12 @@
 #include "ui/PresentationComponents.h"
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/presentation/AnimatorEventDispatcher.h"
+#include "ui/presentation/AnimatorHapticsPlayer.h"
+#include "ui/presentation/AnimatorSoundPlayer.h"
+#include "ui/presentation/AutoDestructAnimator.h"
+#include "ui/presentation/HapticsManager.h"
 #include "ui/presentation/MusicManager.h"
 #include "ui/presentation/SoundEffect.h"
 #include "ui/presentation/SoundEffectManager.h"
@@ -12,6 +18,10 @@
 namespace Corvane {
 
 void RegisterPresentationComponents() {
+    Engine::ComponentRegistry::Register<AnimatorEventDispatcher>("AnimatorEventDispatcher");
+    Engine::ComponentRegistry::Register<AnimatorHapticsPlayer>("AnimatorHapticsPlayer");
+    Engine::ComponentRegistry::Register<AnimatorSoundPlayer>("AnimatorSoundPlayer");
+    Engine::ComponentRegistry::Register<HapticsManager>("HapticsManager");
     Engine::ComponentRegistry::Register<MusicManager>("MusicManager");
     Engine::ComponentRegistry::Register<SoundEffect>("SoundEffect");
     Engine::ComponentRegistry::Register<SoundEffectManager>("SoundEffectManager");
@@ -19,6 +29,7 @@ void RegisterPresentationComponents() {
     Engine::ComponentRegistry::Register<TweenAnchoredPosition>("TweenAnchoredPosition");
     Engine::ComponentRegistry::Register<TweenPosition>("TweenPosition");
     Engine::ComponentRegistry::Register<TweenScale>("TweenScale");
+    Engine::StateMachineBehaviour::Register<AutoDestructAnimator>("AutoDestructAnimator");
 }
 
 }  // namespace Corvane
