@@ -518,6 +518,12 @@ void PhysicsSystem::BodyChanged(RigidBody& body) {
     m_dirtyBodies.emplace_back(&body);
 }
 
+void PhysicsSystem::QueueMove(RigidBody& body) {
+    if (body.m_movePending) return;
+    body.m_movePending = true;
+    m_moves.emplace_back(&body);
+}
+
 void PhysicsSystem::BodyFilterChanged(RigidBody& body) {
     if (!body.m_inWorld || body.m_dirty) return;  // a rebuild sets the filter anyway
     std::uint32_t group = GroupOf(body);
@@ -572,10 +578,8 @@ void PhysicsSystem::Resolve(Collider& collider) {
                 found = body;
                 break;
             }
-    if (found && found == collider.m_body) {
-        BodyChanged(*found);  // its place in the body may have changed (a new parent)
-        return;
-    }
+    // Still with the same body: a new place in it shows in the transform versions at the next sync.
+    if (found && found == collider.m_body) return;
     if (!found && collider.m_static) return;  // still static; its pose follows the node at the next sync
     if (collider.m_body) DetachFromBody(collider);
     if (collider.m_static) DestroyStatic(collider);
@@ -695,9 +699,9 @@ void PhysicsSystem::RebuildBody(RigidBody& body) {
     }
     if (allTriggers) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);
-    rigid.updateInertiaTensor();
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
+    rigid.updateInertiaTensor();  // the world inertia follows the pose: set that first
     if (body.m_isKinematic) {
         rigid.setLinearVelocity(btVector3(0, 0, 0));
         rigid.setAngularVelocity(btVector3(0, 0, 0));
@@ -814,6 +818,7 @@ void PhysicsSystem::Step(float seconds) {
     Flush();
     SyncPoses();
     Flush();
+    ApplyMoves();
     ApplyConstantForces();
     const bool listening = CollisionListener::liveCount() > 0;
     if (listening)
@@ -857,7 +862,7 @@ void PhysicsSystem::SyncBody(RigidBody& body) {
     }
     // Colliders on child nodes that moved against the body reshape it.
     for (Collider* collider : body.m_colliders) {
-        if (collider->m_childIndex < 0 || &collider->node() == &body.node()) continue;
+        if (&collider->node() == &body.node() || !collider->m_shape) continue;
         Transform& own = collider->transform();
         if (own.version() == collider->m_version) continue;
         collider->m_version = own.version();
@@ -873,20 +878,33 @@ void PhysicsSystem::SyncBody(RigidBody& body) {
             return;
         }
     }
-    if (body.m_hasMovePosition || body.m_hasMoveRotation) {
+}
+
+void PhysicsSystem::ApplyMoves() {
+    if (m_moves.empty()) return;
+    std::vector<Ref<RigidBody>> moves;
+    moves.swap(m_moves);
+    for (auto& ref : moves) {
+        RigidBody* body = ref.get();
+        if (!body || !body->m_movePending) continue;
+        body->m_movePending = false;
+        if (!body->m_inWorld) continue;
+        btRigidBody& rigid = *body->m_body;
         btTransform target = rigid.getWorldTransform();
-        if (body.m_hasMovePosition) target.setOrigin(ToBullet(body.m_movePosition));
-        if (body.m_hasMoveRotation) target.setRotation(ToBullet(body.m_moveRotation.normalized()));
-        body.m_hasMovePosition = false;
-        body.m_hasMoveRotation = false;
+        if (body->m_hasMovePosition) target.setOrigin(ToBullet(body->m_movePosition));
+        if (body->m_hasMoveRotation) target.setRotation(ToBullet(body->m_moveRotation.normalized()));
+        body->m_hasMovePosition = false;
+        body->m_hasMoveRotation = false;
         rigid.setWorldTransform(target);
         // A kinematic body keeps its old interpolation pose, so Bullet derives the velocity that pushes
         // whatever is in the way; a dynamic body simply jumps there.
-        if (!body.m_isKinematic) rigid.setInterpolationWorldTransform(target);
+        if (!body->m_isKinematic) rigid.setInterpolationWorldTransform(target);
         rigid.activate(true);
         m_world->updateSingleAabb(&rigid);
-        body.m_movedThisStep = true;
+        body->m_movedThisStep = true;
     }
+    moves.clear();
+    if (m_moves.empty()) m_moves.swap(moves);
 }
 
 void PhysicsSystem::SyncStatic(Collider& collider) {

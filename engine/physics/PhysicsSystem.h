@@ -80,8 +80,12 @@ public:
 
     // ---- state
     std::int64_t stepCount() const { return m_steps; }
+    // Enabled rigid bodies, and colliders standing alone as static objects (after pending changes).
     int bodyCount() const { return static_cast<int>(m_bodies.size()); }
-    int staticColliderCount() const { return static_cast<int>(m_statics.size()); }
+    int staticColliderCount() {
+        Flush();
+        return static_cast<int>(m_statics.size());
+    }
     // Applies pending changes and pushes every moved transform to the world now.
     void SyncTransforms();
     btDiscreteDynamicsWorld& world() { return *m_world; }
@@ -117,6 +121,7 @@ private:
     void ColliderLayerChanged(Collider& collider);
     void BodyChanged(RigidBody& body);  // needs its shape, mass or kind rebuilt
     void BodyFilterChanged(RigidBody& body);
+    void QueueMove(RigidBody& body);
 
     // ---- pending changes
     void Flush();
@@ -136,6 +141,7 @@ private:
     void SyncPoses();
     void SyncBody(RigidBody& body);
     void SyncStatic(Collider& collider);
+    void ApplyMoves();
     void ApplyConstantForces();
     void WriteBack();
     void WakeAround(const btVector3& min, const btVector3& max);
@@ -159,6 +165,7 @@ private:
     std::vector<Ref<RigidBody>> m_dirtyBodies;
     std::vector<Ref<Collider>> m_dirtyStatics;
     std::vector<ConstantForce*> m_constantForces;
+    std::vector<Ref<RigidBody>> m_moves;  // bodies with a MovePosition or MoveRotation for the next step
     bool m_filtersDirty = false;
     bool m_flushing = false;
 

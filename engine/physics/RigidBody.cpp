@@ -289,6 +289,7 @@ void RigidBody::MovePosition(const Vector3& position) {
     }
     m_movePosition = position;
     m_hasMovePosition = true;
+    m_system->QueueMove(*this);
 }
 
 void RigidBody::MoveRotation(const Quaternion& rotation) {
@@ -298,6 +299,7 @@ void RigidBody::MoveRotation(const Quaternion& rotation) {
     }
     m_moveRotation = rotation;
     m_hasMoveRotation = true;
+    m_system->QueueMove(*this);
 }
 
 // ---- forces

@@ -144,6 +144,7 @@ private:
     bool m_dirty = false;
     bool m_hasMovePosition = false;
     bool m_hasMoveRotation = false;
+    bool m_movePending = false;
     bool m_movedThisStep = false;
     bool m_awake = true;  // moving when last written back
     Vector3 m_movePosition;

@@ -261,6 +261,42 @@ TEST_F(Bodies, ABodyGathersTheCollidersOfItsChildren) {
     EXPECT_EQ(hit.node, m_floor);
 }
 
+TEST_F(Bodies, CollidersJoinABodyAddedAboveThemOrAParentBodyTheyAreMovedUnder) {
+    Node* crate = MakeStaticBox("Crate", Vector3(0, 3, 0), Vector3(1, 1, 1));
+    Node* handle = MakeStaticBox("Handle", Vector3(3, 3, 0), Vector3(0.2f, 0.2f, 0.2f));
+    EXPECT_EQ(physics().staticColliderCount(), 3);  // the floor too
+    auto* body = crate->AddComponent<RigidBody>();
+    EXPECT_EQ(body->colliders().size(), 1u);
+    EXPECT_EQ(physics().staticColliderCount(), 2);
+
+    // A child collider placed right at the body's origin moves the body's shape when it moves.
+    handle->SetParent(crate, false);
+    handle->transform().SetLocalPosition(Vector3::zero);
+    EXPECT_EQ(body->colliders().size(), 2u);
+    EXPECT_EQ(physics().staticColliderCount(), 1);
+    Step(120);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f) << "the crate fell as a body";
+    handle->transform().SetLocalPosition(Vector3(0, 1.5f, 0));
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down, hit));
+    EXPECT_EQ(hit.node, handle);
+    EXPECT_EQ(hit.rigidbody, body);
+}
+
+TEST_F(Bodies, MoveRotationTurnsAKinematicBodyOverTheNextStep) {
+    RigidBody* paddle = MakeBox("Paddle", Vector3(0, 3, 0), Vector3(2, 0.2f, 0.2f));
+    paddle->SetIsKinematic(true);
+    Step(5);
+    const Quaternion target = Quaternion::Euler(0, 10, 0);
+    paddle->MoveRotation(target);
+    EXPECT_EQ(paddle->transform().rotation(), Quaternion::identity) << "nothing moves before the step";
+    StepPhysics();
+    EXPECT_LT(Quaternion::Angle(paddle->transform().rotation(), target), 0.01f);
+    // Ten degrees in one 0.02 s step.
+    EXPECT_NEAR(paddle->angularVelocity().y, 10.0f * 3.14159265f / 180.0f / 0.02f, 0.05f);
+}
+
 TEST_F(Bodies, RemovingTheRigidBodyLeavesItsCollidersStatic) {
     RigidBody* box = MakeBox("Box", Vector3(0, 3, 0), Vector3(1, 1, 1));
     Node* node = &box->node();
