@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -414,6 +415,15 @@ void Utils::SetAlpha(Engine::Graphic* input, float alpha) {
 
 void Utils::SetAlpha(Engine::Graphic* input, int alpha) {
     SetAlpha(input, static_cast<float>(alpha) / 255.0f);
+}
+
+void Utils::ResetAllTriggers(Engine::Animator* animator) {
+    if (animator) animator->ResetAllTriggers();
+}
+
+float Utils::GetAnimationDuration(const Engine::Animator* animator, std::string_view animName) {
+    if (!animator || !animator->runtimeAnimatorController()) return 0.0f;
+    return animator->runtimeAnimatorController()->ClipLength(animName);
 }
 
 }  // namespace Corvane

@@ -27,6 +27,7 @@
 #include "engine/math/Vector3.h"
 
 namespace Engine {
+class Animator;
 class Graphic;
 class RectTransform;
 }  // namespace Engine
@@ -204,6 +205,14 @@ public:
     static void SetAlpha(Engine::Graphic* input, float alpha);
     // The same with an alpha out of 255.
     static void SetAlpha(Engine::Graphic* input, int alpha);
+
+    // --- Animators ------------------------------------------------------------------------------------------
+
+    // Clears every pending trigger of the animator's state machine; nothing for a missing animator.
+    static void ResetAllTriggers(Engine::Animator* animator);
+    // The length in seconds of the first clip of the animator's controller named exactly `animName`; 0 when
+    // there is no animator, no controller or no such clip.
+    static float GetAnimationDuration(const Engine::Animator* animator, std::string_view animName);
 
     // --- Component copies ----------------------------------------------------------------------------------
 

@@ -1,6 +1,8 @@
-// The UI helpers of the shared utilities on the engine's UI model.
+// The UI and animator helpers of the shared utilities on the engine's UI and animation models.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,45 @@ TEST_F(UtilsUiTest, GetWorldSpaceRectSpansTheRectanglesCorners) {
     EXPECT_FLOAT_EQ(r.height, 100);
     Engine::Rect none = Corvane::Utils::GetWorldSpaceRect(nullptr);
     EXPECT_FLOAT_EQ(none.width, 0);
+}
+
+TEST_F(UtilsUiTest, AnimationDurationIsTheFirstClipOfThatExactName) {
+    auto controller = Engine::RuntimeAnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+        "parameters": [{"name": "Show", "type": "trigger"}, {"name": "Hide", "type": "trigger"}],
+        "clips": [{"name": "Open", "length": 0.4}, {"name": "Open", "length": 9}],
+        "states": [{"name": "Idle", "clip": "Open"}, {"name": "Close", "length": 0.25}]
+    })"),
+                                                                  "Transitions");
+    ASSERT_NE(controller, nullptr);
+    auto* animator = Engine::Node::Create("Transition")->AddComponent<Engine::Animator>();
+    EXPECT_FLOAT_EQ(Corvane::Utils::GetAnimationDuration(animator, "Open"), 0);  // no controller yet
+    animator->SetRuntimeAnimatorController(controller);
+    struct Case {
+        const char* name;
+        float expected;
+    };
+    for (Case c : {Case{"Open", 0.4f}, Case{"Close", 0.25f}, Case{"open", 0}, Case{"Idle", 0}, Case{"", 0}})
+        EXPECT_FLOAT_EQ(Corvane::Utils::GetAnimationDuration(animator, c.name), c.expected) << c.name;
+    EXPECT_FLOAT_EQ(Corvane::Utils::GetAnimationDuration(nullptr, "Open"), 0);
+}
+
+TEST_F(UtilsUiTest, ResetAllTriggersClearsEveryPendingTrigger) {
+    auto controller = Engine::RuntimeAnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+        "parameters": [{"name": "Show", "type": "trigger"}, {"name": "Hide", "type": "trigger"},
+                       {"name": "Open", "type": "bool"}],
+        "states": [{"name": "Idle", "length": 1}]
+    })"),
+                                                                  "Triggers");
+    auto* animator = Engine::Node::Create("Panel")->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    animator->SetTrigger("Show");
+    animator->SetTrigger("Hide");
+    animator->SetBool("Open", true);
+    Corvane::Utils::ResetAllTriggers(animator);
+    EXPECT_FALSE(animator->GetBool("Show"));
+    EXPECT_FALSE(animator->GetBool("Hide"));
+    EXPECT_TRUE(animator->GetBool("Open"));  // only triggers are reset
+    Corvane::Utils::ResetAllTriggers(nullptr);
 }
 
 }  // namespace
