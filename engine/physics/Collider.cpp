@@ -76,6 +76,11 @@ void Collider::SetRestitution(float restitution) {
     if (m_system && m_static) m_system->ColliderChanged(*this);
 }
 
+RigidBody* Collider::attachedRigidbody() const {
+    if (m_system) m_system->Flush();
+    return m_body;
+}
+
 Bounds Collider::bounds() const {
     const Transform& t = transform();
     Vector3 scale = t.lossyScale();

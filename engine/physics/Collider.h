@@ -44,8 +44,8 @@ public:
 
     // The world-space box around the collider at its node's pose now (also while disabled).
     Bounds bounds() const;
-    // The body this collider belongs to, or null for a static collider (or one not in the world).
-    RigidBody* attachedRigidbody() const { return m_body; }
+    // The body this collider belongs to (after pending changes), or null for a static collider.
+    RigidBody* attachedRigidbody() const;
 
     void LoadFields(const nlohmann::ordered_json& fields) override;
 

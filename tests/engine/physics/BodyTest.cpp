@@ -21,7 +21,7 @@ namespace {
 using namespace Engine;
 using namespace PhysicsTesting;
 
-class Bodies : public PhysicsTest {
+class PhysicsBodies : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
@@ -37,7 +37,7 @@ protected:
     Node* m_floor = nullptr;
 };
 
-TEST_F(Bodies, AStackFallsAsleepAndRemovingItsBaseWakesWhatRestedOnIt) {
+TEST_F(PhysicsBodies, AStackFallsAsleepAndRemovingItsBaseWakesWhatRestedOnIt) {
     RigidBody* lower = MakeBox("Lower", Vector3(0, 0.5f, 0), Vector3(1, 1, 1));
     RigidBody* upper = MakeBox("Upper", Vector3(0, 1.5f, 0), Vector3(1, 1, 1));
     Ref<RigidBody> upperRef(upper);
@@ -54,7 +54,7 @@ TEST_F(Bodies, AStackFallsAsleepAndRemovingItsBaseWakesWhatRestedOnIt) {
     EXPECT_NEAR(upper->transform().position().y, 0.5f, 0.02f) << "it falls onto the floor";
 }
 
-TEST_F(Bodies, DisablingTheColliderUnderABodyDropsIt) {
+TEST_F(PhysicsBodies, DisablingTheColliderUnderABodyDropsIt) {
     Node* shelf = MakeStaticBox("Shelf", Vector3(0, 2, 0), Vector3(2, 0.2f, 2));
     RigidBody* box = MakeBox("Box", Vector3(0, 2.6f, 0), Vector3(1, 1, 1));
     Step(300);
@@ -66,7 +66,7 @@ TEST_F(Bodies, DisablingTheColliderUnderABodyDropsIt) {
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
 }
 
-TEST_F(Bodies, SleepHoldsABodyUntilWakeUp) {
+TEST_F(PhysicsBodies, SleepHoldsABodyUntilWakeUp) {
     RigidBody* box = MakeBox("Box", Vector3(0, 5, 0), Vector3(1, 1, 1));
     StepPhysics();
     box->Sleep();
@@ -79,7 +79,7 @@ TEST_F(Bodies, SleepHoldsABodyUntilWakeUp) {
     EXPECT_LT(box->transform().position().y, 4.5f);
 }
 
-TEST_F(Bodies, AKinematicBodyHangsWhereCodePutsItAndFallsOnceFree) {
+TEST_F(PhysicsBodies, AKinematicBodyHangsWhereCodePutsItAndFallsOnceFree) {
     RigidBody* box = MakeBox("Box", Vector3(0, 5, 0), Vector3(1, 1, 1));
     box->SetIsKinematic(true);
     box->SetVelocity(Vector3(3, 0, 0));
@@ -93,7 +93,7 @@ TEST_F(Bodies, AKinematicBodyHangsWhereCodePutsItAndFallsOnceFree) {
     EXPECT_LT(box->velocity().y, -1.0f);
 }
 
-TEST_F(Bodies, GravityIsPerBodyAndWorldWide) {
+TEST_F(PhysicsBodies, GravityIsPerBodyAndWorldWide) {
     RigidBody* falling = MakeBox("Falling", Vector3(-3, 20, 0), Vector3(1, 1, 1));
     RigidBody* floating = MakeBox("Floating", Vector3(3, 20, 0), Vector3(1, 1, 1));
     floating->SetUseGravity(false);
@@ -112,7 +112,7 @@ TEST_F(Bodies, GravityIsPerBodyAndWorldWide) {
     EXPECT_NEAR(floating->velocity().z, -5.0f, 0.1f) << "a body asleep when gravity changed follows it too";
 }
 
-TEST_F(Bodies, AConstantForceAgainstGravityLeavesATenthOfIt) {
+TEST_F(PhysicsBodies, AConstantForceAgainstGravityLeavesATenthOfIt) {
     RigidBody* box = MakeBox("Box", Vector3(0, 20, 0), Vector3(1, 1, 1));
     box->SetMass(2.0f);
     auto* force = box->node().AddComponent<ConstantForce>();
@@ -136,9 +136,9 @@ struct ForceCase {
     float expectedSpeed;  // after one 0.02 s step of a (10, 0, 0) push on a 2 kg body
 };
 
-class ForceModes : public Bodies, public ::testing::WithParamInterface<ForceCase> {};
+class PhysicsForceModes : public PhysicsBodies, public ::testing::WithParamInterface<ForceCase> {};
 
-TEST_P(ForceModes, EachModeChangesTheVelocityByItsRule) {
+TEST_P(PhysicsForceModes, EachModeChangesTheVelocityByItsRule) {
     RigidBody* box = MakeBox("Box", Vector3(0, 5, 0), Vector3(1, 1, 1));
     box->SetMass(2.0f);
     box->SetUseGravity(false);
@@ -150,13 +150,13 @@ TEST_P(ForceModes, EachModeChangesTheVelocityByItsRule) {
     EXPECT_NEAR(box->velocity().x, GetParam().expectedSpeed, 1e-4f) << "forces last one step";
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsForceModes,
                          ::testing::Values(ForceCase{ForceMode::FORCE, 10.0f / 2 * 0.02f},
                                            ForceCase{ForceMode::ACCELERATION, 10.0f * 0.02f},
                                            ForceCase{ForceMode::IMPULSE, 10.0f / 2},
                                            ForceCase{ForceMode::VELOCITY_CHANGE, 10.0f}));
 
-TEST_F(Bodies, SettingTheTransformTeleportsTheBodyAtTheNextStep) {
+TEST_F(PhysicsBodies, SettingTheTransformTeleportsTheBodyAtTheNextStep) {
     RigidBody* box = MakeBox("Box", Vector3(0, 10, 0), Vector3(1, 1, 1));
     StepPhysics(25);
     const float speed = box->velocity().y;
@@ -171,7 +171,7 @@ TEST_F(Bodies, SettingTheTransformTeleportsTheBodyAtTheNextStep) {
     EXPECT_NEAR(box->velocity().y, speed - 9.81f * 0.02f, 0.01f) << "a teleport keeps the velocity";
 }
 
-TEST_F(Bodies, MovePositionCarriesAKinematicBodyThatPushesADynamicOne) {
+TEST_F(PhysicsBodies, MovePositionCarriesAKinematicBodyThatPushesADynamicOne) {
     RigidBody* pusher = MakeBox("Pusher", Vector3(-3, 0.5f, 0), Vector3(1, 1, 1));
     pusher->SetIsKinematic(true);
     RigidBody* crate = MakeBox("Crate", Vector3(0, 0.5f, 0), Vector3(1, 1, 1));
@@ -190,7 +190,7 @@ TEST_F(Bodies, MovePositionCarriesAKinematicBodyThatPushesADynamicOne) {
     EXPECT_NEAR(pusher->velocity().x, 0.0f, 1e-4f);
 }
 
-TEST_F(Bodies, FrozenRotationKeepsABodyLandingOnAnEdgeUpright) {
+TEST_F(PhysicsBodies, FrozenRotationKeepsABodyLandingOnAnEdgeUpright) {
     RigidBody* free = MakeBox("Free", Vector3(-2, 2, 0), Vector3(1, 1, 1));
     RigidBody* frozen = MakeBox("Frozen", Vector3(2, 2, 0), Vector3(1, 1, 1));
     free->transform().SetRotation(Quaternion::Euler(0, 0, 30));
@@ -208,9 +208,9 @@ struct SweepCase {
     bool stopped;
 };
 
-class FastBodies : public Bodies, public ::testing::WithParamInterface<SweepCase> {};
+class PhysicsFastBodies : public PhysicsBodies, public ::testing::WithParamInterface<SweepCase> {};
 
-TEST_P(FastBodies, OnlyContinuousDetectionStopsAFastBallAtAThinWall) {
+TEST_P(PhysicsFastBodies, OnlyContinuousDetectionStopsAFastBallAtAThinWall) {
     MakeStaticBox("Wall", Vector3(5, 3, 0), Vector3(0.1f, 4, 4));
     Node* ball = Node::Create("Ball");
     ball->transform().SetPosition(Vector3(0, 3, 0));
@@ -226,12 +226,12 @@ TEST_P(FastBodies, OnlyContinuousDetectionStopsAFastBallAtAThinWall) {
         EXPECT_GT(ball->transform().position().x, 5.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, FastBodies,
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsFastBodies,
                          ::testing::Values(SweepCase{CollisionDetectionMode::DISCRETE, false},
                                            SweepCase{CollisionDetectionMode::CONTINUOUS, true},
                                            SweepCase{CollisionDetectionMode::CONTINUOUS_DYNAMIC, true}));
 
-TEST_F(Bodies, ABodyGathersTheCollidersOfItsChildren) {
+TEST_F(PhysicsBodies, ABodyGathersTheCollidersOfItsChildren) {
     Node* dumbbell = Resources::Instantiate("Prefabs/PhysicsTest/Dumbbell");
     ASSERT_NE(dumbbell, nullptr);
     dumbbell->transform().SetPosition(Vector3(0, 2, 0));
@@ -261,11 +261,12 @@ TEST_F(Bodies, ABodyGathersTheCollidersOfItsChildren) {
     EXPECT_EQ(hit.node, m_floor);
 }
 
-TEST_F(Bodies, CollidersJoinABodyAddedAboveThemOrAParentBodyTheyAreMovedUnder) {
+TEST_F(PhysicsBodies, CollidersJoinABodyAddedAboveThemOrAParentBodyTheyAreMovedUnder) {
     Node* crate = MakeStaticBox("Crate", Vector3(0, 3, 0), Vector3(1, 1, 1));
     Node* handle = MakeStaticBox("Handle", Vector3(3, 3, 0), Vector3(0.2f, 0.2f, 0.2f));
     EXPECT_EQ(physics().staticColliderCount(), 3);  // the floor too
     auto* body = crate->AddComponent<RigidBody>();
+    EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidbody(), body);
     EXPECT_EQ(body->colliders().size(), 1u);
     EXPECT_EQ(physics().staticColliderCount(), 2);
 
@@ -284,7 +285,7 @@ TEST_F(Bodies, CollidersJoinABodyAddedAboveThemOrAParentBodyTheyAreMovedUnder) {
     EXPECT_EQ(hit.rigidbody, body);
 }
 
-TEST_F(Bodies, MoveRotationTurnsAKinematicBodyOverTheNextStep) {
+TEST_F(PhysicsBodies, MoveRotationTurnsAKinematicBodyOverTheNextStep) {
     RigidBody* paddle = MakeBox("Paddle", Vector3(0, 3, 0), Vector3(2, 0.2f, 0.2f));
     paddle->SetIsKinematic(true);
     Step(5);
@@ -297,7 +298,7 @@ TEST_F(Bodies, MoveRotationTurnsAKinematicBodyOverTheNextStep) {
     EXPECT_NEAR(paddle->angularVelocity().y, 10.0f * 3.14159265f / 180.0f / 0.02f, 0.05f);
 }
 
-TEST_F(Bodies, RemovingTheRigidBodyLeavesItsCollidersStatic) {
+TEST_F(PhysicsBodies, RemovingTheRigidBodyLeavesItsCollidersStatic) {
     RigidBody* box = MakeBox("Box", Vector3(0, 3, 0), Vector3(1, 1, 1));
     Node* node = &box->node();
     StepPhysics(5);
@@ -316,9 +317,9 @@ struct ScaleCase {
     float scale;
 };
 
-class ScaledContainers : public Bodies, public ::testing::WithParamInterface<ScaleCase> {};
+class PhysicsScaledContainers : public PhysicsBodies, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P(ScaledContainers, ItemsUnderAScaledContainerCollideAtTheirScaledSize) {
+TEST_P(PhysicsScaledContainers, ItemsUnderAScaledContainerCollideAtTheirScaledSize) {
     const float s = GetParam().scale;
     Node* container = Node::Create("Items");
     container->transform().SetLocalScale(Vector3(s, s, s));
@@ -346,10 +347,10 @@ TEST_P(ScaledContainers, ItemsUnderAScaledContainerCollideAtTheirScaledSize) {
     EXPECT_NEAR(items[1]->transform().position().y, 0.6f * s, 0.02f * std::max(s, 1.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, ScaledContainers,
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsScaledContainers,
                          ::testing::Values(ScaleCase{0.25f}, ScaleCase{1.0f}, ScaleCase{2.0f}));
 
-TEST_F(Bodies, ColliderBoundsFollowShapePoseAndScale) {
+TEST_F(PhysicsBodies, ColliderBoundsFollowShapePoseAndScale) {
     Node* box = Node::Create("Box");
     box->transform().SetPosition(Vector3(1, 2, 3));
     box->transform().SetRotation(Quaternion::Euler(0, 45, 0));
@@ -378,7 +379,7 @@ TEST_F(Bodies, ColliderBoundsFollowShapePoseAndScale) {
     EXPECT_NEAR(capsuleCollider->bounds().extents.z, 0.25f, 1e-5f) << "never shorter than its diameter";
 }
 
-TEST_F(Bodies, AHullNeedsFourPoints) {
+TEST_F(PhysicsBodies, AHullNeedsFourPoints) {
     TestSupport::LogCapture log;
     Node* node = Node::Create("Flat");
     auto* hull = node->AddComponent<MeshCollider>();
@@ -391,7 +392,7 @@ TEST_F(Bodies, AHullNeedsFourPoints) {
     EXPECT_EQ(hit.collider, hull);
 }
 
-TEST_F(Bodies, TemplateFieldsSetUpBodiesAndColliders) {
+TEST_F(PhysicsBodies, TemplateFieldsSetUpBodiesAndColliders) {
     TestSupport::LogCapture log;
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(R"({
         "name": "Configured",

@@ -67,7 +67,7 @@ private:
 
 constexpr int GROUND_LAYER = 12;
 
-class Callbacks : public PhysicsTest {
+class PhysicsCallbacks : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
@@ -88,7 +88,7 @@ protected:
     Recorder* m_floorRecorder = nullptr;
 };
 
-TEST_F(Callbacks, ALandingEntersOnceThenStaysWithTheOtherSidesLayerAndImpactSpeed) {
+TEST_F(PhysicsCallbacks, ALandingEntersOnceThenStaysWithTheOtherSidesLayerAndImpactSpeed) {
     RigidBody* ball = DropBall("Ball", 1.5f);  // a fall of 1 unit onto the floor
     auto* recorder = ball->node().AddComponent<Recorder>();
     Step(40);
@@ -113,7 +113,7 @@ TEST_F(Callbacks, ALandingEntersOnceThenStaysWithTheOtherSidesLayerAndImpactSpee
     EXPECT_NEAR(m_floorRecorder->heard.front().relativeVelocity.y, -landing.relativeVelocity.y, 1e-4f);
 }
 
-TEST_F(Callbacks, ARestingPairFallsQuietWhenAsleepAndStaysWithoutANewEnterWhenWoken) {
+TEST_F(PhysicsCallbacks, ARestingPairFallsQuietWhenAsleepAndStaysWithoutANewEnterWhenWoken) {
     RigidBody* ball = DropBall("Ball", 0.6f);
     auto* recorder = ball->node().AddComponent<Recorder>();
     Step(300);
@@ -127,7 +127,7 @@ TEST_F(Callbacks, ARestingPairFallsQuietWhenAsleepAndStaysWithoutANewEnterWhenWo
     EXPECT_EQ(recorder->enters(), 1) << "the contact never ended";
 }
 
-TEST_F(Callbacks, TheBodyNodeHearsTheContactsOfEachOfItsColliders) {
+TEST_F(PhysicsCallbacks, TheBodyNodeHearsTheContactsOfEachOfItsColliders) {
     Node* dumbbell = Resources::Instantiate("Prefabs/PhysicsTest/Dumbbell");
     ASSERT_NE(dumbbell, nullptr);
     dumbbell->transform().SetPosition(Vector3(0, 1, 0));
@@ -147,7 +147,7 @@ TEST_F(Callbacks, TheBodyNodeHearsTheContactsOfEachOfItsColliders) {
     EXPECT_EQ(m_floorRecorder->enters(), 2);
 }
 
-TEST_F(Callbacks, DisabledListenersHearNothing) {
+TEST_F(PhysicsCallbacks, DisabledListenersHearNothing) {
     RigidBody* ball = DropBall("Ball", 1.0f);
     auto* recorder = ball->node().AddComponent<Recorder>();
     recorder->SetEnabled(false);
@@ -156,7 +156,7 @@ TEST_F(Callbacks, DisabledListenersHearNothing) {
     EXPECT_EQ(m_floorRecorder->enters(), 1);
 }
 
-TEST_F(Callbacks, AListenerMayDestroyItsOwnNodeOrTheOtherOne) {
+TEST_F(PhysicsCallbacks, AListenerMayDestroyItsOwnNodeOrTheOtherOne) {
     RigidBody* first = DropBall("First", 1.0f);
     first->node().AddComponent<Recorder>()->then = Recorder::Then::DESTROY_SELF;
     Ref<Node> firstNode(&first->node());
@@ -175,7 +175,7 @@ TEST_F(Callbacks, AListenerMayDestroyItsOwnNodeOrTheOtherOne) {
     EXPECT_EQ(physics().bodyCount(), 0);
 }
 
-TEST_F(Callbacks, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+TEST_F(PhysicsCallbacks, AThrowingListenerIsLoggedAndTheOthersStillHear) {
     TestSupport::LogCapture log;
     RigidBody* ball = DropBall("Ball", 1.0f);
     ball->node().AddComponent<Recorder>()->then = Recorder::Then::THROW;
@@ -185,7 +185,7 @@ TEST_F(Callbacks, AThrowingListenerIsLoggedAndTheOthersStillHear) {
     EXPECT_EQ(second->enters(), 1);
 }
 
-TEST_F(Callbacks, TriggersLetBodiesThroughAndStillReportThem) {
+TEST_F(PhysicsCallbacks, TriggersLetBodiesThroughAndStillReportThem) {
     Node* gate = MakeStaticBox("Gate", Vector3(0, 2, 0), Vector3(4, 0.5f, 4));
     gate->GetComponent<BoxCollider>()->SetIsTrigger(true);
     auto* gateRecorder = gate->AddComponent<Recorder>();

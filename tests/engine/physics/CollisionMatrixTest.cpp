@@ -30,7 +30,7 @@ struct LoadCase {
     bool collides;
 };
 
-class MatrixLoading : public ::testing::TestWithParam<LoadCase> {
+class CollisionMatrixLoading : public ::testing::TestWithParam<LoadCase> {
 protected:
     void SetUp() override {
         Engine::LayerMask::SetName(8, "Item");
@@ -40,7 +40,7 @@ protected:
     void TearDown() override { Engine::LayerMask::Reset(); }
 };
 
-TEST_P(MatrixLoading, ARowListsWhatALayerCollidesWith) {
+TEST_P(CollisionMatrixLoading, ARowListsWhatALayerCollidesWith) {
     TestSupport::LogCapture log;
     CollisionMatrix matrix;
     matrix.Load(nlohmann::ordered_json::parse(GetParam().json));
@@ -49,7 +49,7 @@ TEST_P(MatrixLoading, ARowListsWhatALayerCollidesWith) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Physics, MatrixLoading,
+    Physics, CollisionMatrixLoading,
     ::testing::Values(LoadCase{R"({"Item": ["Item", "Wall"]})", 8, 9, true},
                       LoadCase{R"({"Item": ["Item", "Wall"]})", 8, 10, false},
                       LoadCase{R"({"Item": ["Item", "Wall"]})", 9, 10, true},  // rows not listed collide with all

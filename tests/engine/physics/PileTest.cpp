@@ -25,7 +25,7 @@ constexpr int PILE_COUNT = 150;
 // About 15 s of frames: far more than a settling pile needs, small enough to catch one that never stops.
 constexpr int SETTLE_FRAMES = 900;
 
-class Pile : public PhysicsTest {
+class PhysicsPile : public PhysicsTest {
 protected:
     void SetUp() override {
         PhysicsTest::SetUp();
@@ -71,7 +71,7 @@ protected:
     std::vector<Ref<RigidBody>> m_bodies;
 };
 
-TEST_F(Pile, MixedItemsSettleInsideTheWallsAndAtRest) {
+TEST_F(PhysicsPile, MixedItemsSettleInsideTheWallsAndAtRest) {
     std::set<std::string> kinds;
     for (auto& body : m_bodies) kinds.insert(body->node().name().substr(0, 3));
     EXPECT_GE(kinds.size(), 5u) << "the pile should mix boxes, spheres, capsules and hulls";
@@ -92,7 +92,7 @@ TEST_F(Pile, MixedItemsSettleInsideTheWallsAndAtRest) {
     EXPECT_EQ(asleep, PILE_COUNT);
 }
 
-TEST_F(Pile, ASphereCastFromAboveHitsTheTopItem) {
+TEST_F(PhysicsPile, ASphereCastFromAboveHitsTheTopItem) {
     SettleOrFail();
     RigidBody* top = TopItem();
     ASSERT_NE(top, nullptr);
@@ -112,7 +112,7 @@ TEST_F(Pile, ASphereCastFromAboveHitsTheTopItem) {
     EXPECT_EQ(ray.rigidbody, top);
 }
 
-TEST_F(Pile, AnOverlapOfTheInnerBoxCountsTheItems) {
+TEST_F(PhysicsPile, AnOverlapOfTheInnerBoxCountsTheItems) {
     SettleOrFail();
     std::uint32_t items = LayerMask::GetMask({"Item"});
     EXPECT_EQ(CountInsideWalls(items), PILE_COUNT);
@@ -135,7 +135,7 @@ TEST_F(Pile, AnOverlapOfTheInnerBoxCountsTheItems) {
     for (int i = 16; i < 20; ++i) EXPECT_EQ(buffer[i], nullptr);
 }
 
-TEST_F(Pile, ChangingAnItemsLayerTakesItOutOfAMasksQueriesAndCollisionsAtOnce) {
+TEST_F(PhysicsPile, ChangingAnItemsLayerTakesItOutOfAMasksQueriesAndCollisionsAtOnce) {
     SettleOrFail();
     RigidBody* top = TopItem();
     ASSERT_NE(top, nullptr);
@@ -191,7 +191,7 @@ private:
     std::optional<Vector3> m_position;
 };
 
-TEST_F(Pile, AKinematicItemMovedByCodePushesNothingThroughTheWalls) {
+TEST_F(PhysicsPile, AKinematicItemMovedByCodePushesNothingThroughTheWalls) {
     SettleOrFail();
     RigidBody* pusher = TopItem();
     ASSERT_NE(pusher, nullptr);
@@ -236,7 +236,7 @@ std::uint64_t SettledPileHash(int seed) {
     return PoseHash(bodies);
 }
 
-TEST(PileDeterminism, TheSameSeedSettlesToTheSameBitsInASecondRuntime) {
+TEST(PhysicsDeterminism, TheSameSeedSettlesToTheSameBitsInASecondRuntime) {
     std::uint64_t first = SettledPileHash(11);
     std::uint64_t second = SettledPileHash(11);
     EXPECT_EQ(first, second);

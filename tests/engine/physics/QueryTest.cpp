@@ -16,14 +16,14 @@ namespace {
 using namespace Engine;
 using namespace PhysicsTesting;
 
-class Queries : public PhysicsTest {};
+class PhysicsQueries : public PhysicsTest {};
 
 constexpr int NEAR_LAYER = 3;
 constexpr int FAR_LAYER = 4;
 constexpr std::uint32_t NEAR_MASK = 1u << NEAR_LAYER;
 constexpr std::uint32_t FAR_MASK = 1u << FAR_LAYER;
 
-TEST_F(Queries, ARayHitsTheNearestColliderOfItsMask) {
+TEST_F(PhysicsQueries, ARayHitsTheNearestColliderOfItsMask) {
     Node* nearBox = MakeStaticBox("Near", Vector3(0, 0, 5), Vector3(1, 1, 1), NEAR_LAYER);
     Node* farBox = MakeStaticBox("Far", Vector3(0, 0, 10), Vector3(1, 1, 1), FAR_LAYER);
     RaycastHit hit;
@@ -44,7 +44,7 @@ TEST_F(Queries, ARayHitsTheNearestColliderOfItsMask) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, std::numeric_limits<float>::quiet_NaN()));
 }
 
-TEST_F(Queries, ARayOfUnlimitedLengthReachesFarColliders) {
+TEST_F(PhysicsQueries, ARayOfUnlimitedLengthReachesFarColliders) {
     Node* far = MakeStaticBox("Far", Vector3(0, 0, 5000), Vector3(10, 10, 10));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
@@ -53,7 +53,7 @@ TEST_F(Queries, ARayOfUnlimitedLengthReachesFarColliders) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, 1000.0f));
 }
 
-TEST_F(Queries, CastsThatStartInsideAColliderSkipIt) {
+TEST_F(PhysicsQueries, CastsThatStartInsideAColliderSkipIt) {
     Node* around = MakeStaticBox("Around", Vector3::zero, Vector3(2, 2, 2));
     Node* ahead = MakeStaticBox("Ahead", Vector3(0, 0, 5), Vector3(1, 1, 1));
     RaycastHit hit;
@@ -70,7 +70,7 @@ TEST_F(Queries, CastsThatStartInsideAColliderSkipIt) {
     (void)around;
 }
 
-TEST_F(Queries, ASphereCastStopsWhereTheSphereTouches) {
+TEST_F(PhysicsQueries, ASphereCastStopsWhereTheSphereTouches) {
     Node* box = MakeStaticBox("Box", Vector3(0, 0, 5), Vector3(1, 1, 1));
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast(Vector3::zero, 0.5f, Vector3::forward, hit));
@@ -91,7 +91,7 @@ TEST_F(Queries, ASphereCastStopsWhereTheSphereTouches) {
     EXPECT_FALSE(Physics::SphereCast(Vector3::zero, 0.5f, Vector3::forward, hit, 10.0f, 1u << 5));
 }
 
-TEST_F(Queries, RaycastAllListsEveryHitNearestFirst) {
+TEST_F(PhysicsQueries, RaycastAllListsEveryHitNearestFirst) {
     Node* c = MakeStaticBox("C", Vector3(0, 0, 9), Vector3(1, 1, 1));
     Node* a = MakeStaticBox("A", Vector3(0, 0, 3), Vector3(1, 1, 1));
     Node* b = MakeStaticBox("B", Vector3(0, 0, 6), Vector3(1, 1, 1), FAR_LAYER);
@@ -106,7 +106,7 @@ TEST_F(Queries, RaycastAllListsEveryHitNearestFirst) {
     EXPECT_EQ(hits[0].node, a);
 }
 
-TEST_F(Queries, AnOverlapIsExactNotJustABoxTest) {
+TEST_F(PhysicsQueries, AnOverlapIsExactNotJustABoxTest) {
     // The sphere's box reaches into the query box's corner, the sphere itself does not.
     Node* corner = Node::Create("Corner");
     corner->transform().SetPosition(Vector3(1.9f, 1.9f, 0));
@@ -130,7 +130,7 @@ TEST_F(Queries, AnOverlapIsExactNotJustABoxTest) {
     EXPECT_EQ(Physics::OverlapBox(Vector3::zero, Vector3(1, 1, 1), nullptr, 4), 0);
 }
 
-TEST_F(Queries, QueriesSeeNewCollidersAtOnceAndMovedOnesAfterASync) {
+TEST_F(PhysicsQueries, QueriesSeeNewCollidersAtOnceAndMovedOnesAfterASync) {
     Node* box = MakeStaticBox("Box", Vector3(0, 0, 5), Vector3(1, 1, 1));
     EXPECT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward)) << "a new collider is in the world at once";
     box->transform().SetPosition(Vector3(10, 0, 5));
@@ -151,7 +151,7 @@ TEST_F(Queries, QueriesSeeNewCollidersAtOnceAndMovedOnesAfterASync) {
     EXPECT_EQ(physics().staticColliderCount(), 0);
 }
 
-TEST(QueriesWithoutPhysics, FindNothing) {
+TEST(PhysicsWithoutAWorld, QueriesFindNothing) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
     EXPECT_FALSE(Physics::SphereCast(Vector3::zero, 1.0f, Vector3::forward, hit));

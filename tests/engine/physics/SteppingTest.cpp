@@ -13,9 +13,9 @@ namespace {
 using namespace Engine;
 using namespace PhysicsTesting;
 
-class Stepping : public PhysicsTest {};
+class PhysicsStepping : public PhysicsTest {};
 
-TEST_F(Stepping, TimeScaleZeroStepsNothing) {
+TEST_F(PhysicsStepping, TimeScaleZeroStepsNothing) {
     RigidBody* box = MakeBox("Box", Vector3(0, 10, 0), Vector3(1, 1, 1));
     Step(10);
     const std::int64_t steps = physics().stepCount();
@@ -31,7 +31,7 @@ TEST_F(Stepping, TimeScaleZeroStepsNothing) {
     EXPECT_LT(box->transform().position().y, position.y);
 }
 
-TEST_F(Stepping, TimeScaleTenStepsTenTimesAsOften) {
+TEST_F(PhysicsStepping, TimeScaleTenStepsTenTimesAsOften) {
     RigidBody* box = MakeBox("Box", Vector3(0, 100, 0), Vector3(1, 1, 1));
     Step(60);
     const std::int64_t normal = physics().stepCount();
@@ -45,7 +45,7 @@ TEST_F(Stepping, TimeScaleTenStepsTenTimesAsOften) {
     EXPECT_NEAR(100.0f - box->transform().position().y, 4 * fallNormal, 0.3f);
 }
 
-TEST_F(Stepping, TheSceneBringsItsCollisionMatrix) {
+TEST_F(PhysicsStepping, TheSceneBringsItsCollisionMatrix) {
     ASSERT_NE(LoadPileScene(), nullptr);
     const int ceiling = LayerMask::NameToLayer("Ceiling");
     const int flying = LayerMask::NameToLayer("Flying");
@@ -73,7 +73,7 @@ TEST_F(Stepping, TheSceneBringsItsCollisionMatrix) {
     EXPECT_GT(highestThrough, 13.0f);
 }
 
-TEST_F(Stepping, IgnoringALayerPairLetsBodiesPassAtTheNextStep) {
+TEST_F(PhysicsStepping, IgnoringALayerPairLetsBodiesPassAtTheNextStep) {
     MakeStaticBox("Floor", Vector3(0, -0.5f, 0), Vector3(10, 1, 10), 1);
     RigidBody* box = MakeBox("Box", Vector3(0, 0.5f, 0), Vector3(1, 1, 1), 2);
     Step(200);
@@ -86,7 +86,7 @@ TEST_F(Stepping, IgnoringALayerPairLetsBodiesPassAtTheNextStep) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(1, 2));
 }
 
-TEST_F(Stepping, OddSceneSettingsKeepWhatTheyCanAndWarnAboutTheRest) {
+TEST_F(PhysicsStepping, OddSceneSettingsKeepWhatTheyCanAndWarnAboutTheRest) {
     TestSupport::LogCapture log;
     ASSERT_NE(SceneManager::LoadScene("PhysicsOddSettings"), nullptr);
     EXPECT_EQ(Physics::gravity(), Vector3(0, -2, 0));
