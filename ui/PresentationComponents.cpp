@@ -14,6 +14,8 @@
 #include "ui/presentation/TweenAnchoredPosition.h"
 #include "ui/presentation/TweenPosition.h"
 #include "ui/presentation/TweenScale.h"
+#include "ui/presentation/VisualEffect.h"
+#include "ui/presentation/VisualEffectManager.h"
 
 namespace Corvane {
 
@@ -29,6 +31,8 @@ void RegisterPresentationComponents() {
     Engine::ComponentRegistry::Register<TweenAnchoredPosition>("TweenAnchoredPosition");
     Engine::ComponentRegistry::Register<TweenPosition>("TweenPosition");
     Engine::ComponentRegistry::Register<TweenScale>("TweenScale");
+    Engine::ComponentRegistry::Register<VisualEffect>("VisualEffect");
+    Engine::ComponentRegistry::Register<VisualEffectManager>("VisualEffectManager");
     Engine::StateMachineBehaviour::Register<AutoDestructAnimator>("AutoDestructAnimator");
 }
 
