@@ -97,6 +97,7 @@ TEST_F(MusicTest, FadeOutEndsInSilenceAndDoesNothingWhenSilent) {
     music.FadeOut(0.5f);  // silent already: nothing starts
     EXPECT_FALSE(music.crossFadeActive());
     music.Play("map");
+    runtime().clock().SetTimeScale(0.0f);  // the match outro's pause does not hold the fade
     music.FadeOut(0.5f);
     EXPECT_EQ(music.currentTrack(), nullptr);
     RunFor(0.25);
