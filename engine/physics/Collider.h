@@ -89,6 +89,7 @@ private:
     std::unique_ptr<btCollisionObject> m_static;  // its own object when it has no body
     int m_staticIndex = -1;                       // in the system's list of static colliders
     bool m_queued = false;                        // waiting to find its body
+    bool m_staticDirty = false;                   // its static object waits to be rebuilt
     std::uint64_t m_version = 0;                  // its node's transform version when last read
     Vector3 m_syncedPosition;
     Quaternion m_syncedRotation;

@@ -497,10 +497,16 @@ void PhysicsSystem::ColliderChanged(Collider& collider) {
     if (collider.m_body) {
         BodyChanged(*collider.m_body);
     } else if (collider.m_static) {
-        m_dirtyStatics.emplace_back(&collider);
+        MarkStaticDirty(collider);
     } else if (collider.isActiveAndEnabled()) {
         QueueCollider(collider);  // it had no usable shape; it may have one now
     }
+}
+
+void PhysicsSystem::MarkStaticDirty(Collider& collider) {
+    if (collider.m_staticDirty) return;
+    collider.m_staticDirty = true;
+    m_dirtyStatics.emplace_back(&collider);
 }
 
 void PhysicsSystem::ColliderLayerChanged(Collider& collider) {
@@ -556,7 +562,9 @@ void PhysicsSystem::Flush() {
         std::vector<Ref<Collider>> statics;
         statics.swap(m_dirtyStatics);
         for (auto& ref : statics)
-            if (Collider* collider = ref.get(); collider && collider->m_static) {
+            if (Collider* collider = ref.get(); collider && collider->m_staticDirty) {
+                collider->m_staticDirty = false;
+                if (!collider->m_static) continue;
                 DestroyStatic(*collider);
                 BuildStatic(*collider);
             }
@@ -915,7 +923,7 @@ void PhysicsSystem::SyncStatic(Collider& collider) {
     const Quaternion rotation = transform.rotation();
     collider.m_version = transform.version();
     if (!scale.Equals(collider.m_shapeScale)) {
-        m_dirtyStatics.emplace_back(&collider);
+        MarkStaticDirty(collider);
         return;
     }
     if (position.Equals(collider.m_syncedPosition) && rotation.Equals(collider.m_syncedRotation)) return;

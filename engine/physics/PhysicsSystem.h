@@ -119,6 +119,7 @@ private:
     void RemoveConstantForce(ConstantForce& force);
     void ColliderChanged(Collider& collider);  // its shape or material changed
     void ColliderLayerChanged(Collider& collider);
+    void MarkStaticDirty(Collider& collider);
     void BodyChanged(RigidBody& body);  // needs its shape, mass or kind rebuilt
     void BodyFilterChanged(RigidBody& body);
     void QueueMove(RigidBody& body);

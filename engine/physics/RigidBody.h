@@ -1,6 +1,8 @@
 #pragma once
 // A body the physics world moves. It gathers the colliders on its node and below it (down to another
-// rigid body) into one shape; a body without an enabled collider is not in the world.
+// rigid body) into one shape; a body without an enabled collider is not in the world. Queries test each
+// collider against their mask by its own node's layer; for collisions the body counts as being on every
+// layer its colliders are on.
 //
 // Its node's transform is the body's pose: the physics step writes moved bodies back to their nodes, and
 // setting the node's transform from code teleports the body at the next step or Physics::SyncTransforms.

@@ -7,6 +7,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -53,22 +55,57 @@ TEST_F(PhysicsQueries, ARayOfUnlimitedLengthReachesFarColliders) {
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, 1000.0f));
 }
 
-TEST_F(PhysicsQueries, CastsThatStartInsideAColliderSkipIt) {
-    Node* around = MakeStaticBox("Around", Vector3::zero, Vector3(2, 2, 2));
+enum class Shape { BOX, SPHERE, CAPSULE, HULL };
+
+class PhysicsCastsFromInside : public PhysicsQueries, public ::testing::WithParamInterface<Shape> {
+protected:
+    // A collider of the given kind around the origin, about 2 units across.
+    void MakeAround() {
+        Node* around = Node::Create("Around");
+        switch (GetParam()) {
+            case Shape::BOX:
+                around->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
+                break;
+            case Shape::SPHERE:
+                around->AddComponent<SphereCollider>()->SetRadius(1.0f);
+                break;
+            case Shape::CAPSULE: {
+                auto* capsule = around->AddComponent<CapsuleCollider>();
+                capsule->SetRadius(1.0f);
+                capsule->SetHeight(3.0f);
+                capsule->SetDirection(2);
+                break;
+            }
+            case Shape::HULL:
+                around->AddComponent<MeshCollider>()->SetPoints({Vector3(-1, -1, -1), Vector3(1, -1, -1),
+                                                                 Vector3(0, 1, -1), Vector3(-1, -1, 1.2f),
+                                                                 Vector3(1, -1, 1.2f), Vector3(0, 1, 1.2f)});
+                break;
+        }
+    }
+};
+
+TEST_P(PhysicsCastsFromInside, SkipTheColliderTheyStartIn) {
+    MakeAround();
     Node* ahead = MakeStaticBox("Ahead", Vector3(0, 0, 5), Vector3(1, 1, 1));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
     EXPECT_EQ(hit.node, ahead);
     ASSERT_TRUE(Physics::SphereCast(Vector3::zero, 0.25f, Vector3::forward, hit));
     EXPECT_EQ(hit.node, ahead);
-    // A sphere that only pokes into the box where it starts skips it too.
-    ASSERT_TRUE(Physics::SphereCast(Vector3(0, 0, 1.2f), 0.5f, Vector3::forward, hit));
+    // A sphere that only pokes into the collider where it starts skips it too.
+    ASSERT_TRUE(Physics::SphereCast(Vector3(0, 0, 1.1f), 0.5f, Vector3::forward, hit));
     EXPECT_EQ(hit.node, ahead);
     auto all = Physics::RaycastAll(Vector3::zero, Vector3::forward);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].node, ahead);
-    (void)around;
+    // From outside, the same collider is hit.
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, -10), Vector3::forward, hit));
+    EXPECT_EQ(hit.node->name(), "Around");
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsCastsFromInside,
+                         ::testing::Values(Shape::BOX, Shape::SPHERE, Shape::CAPSULE, Shape::HULL));
 
 TEST_F(PhysicsQueries, ASphereCastStopsWhereTheSphereTouches) {
     Node* box = MakeStaticBox("Box", Vector3(0, 0, 5), Vector3(1, 1, 1));
@@ -138,6 +175,15 @@ TEST_F(PhysicsQueries, QueriesSeeNewCollidersAtOnceAndMovedOnesAfterASync) {
     Physics::SyncTransforms();
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward));
     EXPECT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward));
+
+    // A wall refitted in size is refitted at once; one scaled, after a sync.
+    box->GetComponent<BoxCollider>()->SetSize(Vector3(4, 1, 1));
+    EXPECT_TRUE(Physics::Raycast(Vector3(11.5f, 0, 0), Vector3::forward));
+    box->transform().SetLocalScale(Vector3(0.5f, 1, 1));
+    EXPECT_TRUE(Physics::Raycast(Vector3(11.5f, 0, 0), Vector3::forward));
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast(Vector3(11.5f, 0, 0), Vector3::forward));
+    EXPECT_TRUE(Physics::Raycast(Vector3(10.9f, 0, 0), Vector3::forward));
 
     box->GetComponent<BoxCollider>()->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward));
