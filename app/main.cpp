@@ -1,17 +1,29 @@
-// tessavale: runs the game headless. For now it boots an empty host, steps a few hundred frames and
-// prints a one-line summary; the game's boot scene takes over here as it arrives.
-#include <cstdio>
+// tessavale: runs the game headless. It boots from the boot scene through every loader state to the
+// first screen, prints the states it passed with their times and the final progress, and ends. The
+// optional argument caps the boot in seconds of game frames (default 60).
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/host/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "foundation/boot/BootTrace.h"
+#include "foundation/boot/GameComponents.h"
+#include "foundation/boot/Loader.h"
+#include "foundation/boot/LoadingUI.h"
 
 namespace {
+
+constexpr double FRAME_TIME = 1.0 / 60.0;
 
 // The data folder: $TESSAVALE_DATA, else $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale.
 std::string DataFolder() {
@@ -27,14 +39,24 @@ std::string DataFolder() {
     return (base / "tessavale").string();
 }
 
+// The first component of type T in any loaded scene.
+template <class T>
+T* FindInScenes() {
+    for (const auto& scene : Engine::World::Current().scenes().loaded())
+        for (Engine::Node* root : scene->roots())
+            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 300;
-    if (argc > 1) frames = std::max(1, std::atoi(argv[1]));
+    double limitSeconds = 60.0;
+    if (argc > 1) limitSeconds = std::max(1.0, std::atof(argv[1]));
 
     Engine::RuntimeOptions options;
     options.dataFolder = DataFolder();
+    options.frameTime = FRAME_TIME;
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);
     if (error) {
@@ -44,11 +66,38 @@ int main(int argc, char** argv) {
     }
 
     Engine::Runtime runtime(options);
-    Engine::Log::Info("tessavale starting");
-    runtime.Run(frames);
-    std::printf("tessavale: %lld frames, %.2f s of game time, %zu objects alive, data in %s\n",
-                static_cast<long long>(Engine::Time::frameCount()), Engine::Time::time(),
-                Engine::Object::liveCount(), options.dataFolder.c_str());
+    Corvane::RegisterGameComponents();
+    bool reachedScreen = false;
+    {
+        Corvane::BootTrace trace;
+        Engine::Log::Info("tessavale starting");
+        if (!Engine::SceneManager::LoadScene("Boot")) {
+            std::fprintf(stderr, "tessavale: the boot scene did not load\n");
+            runtime.Shutdown();
+            return 1;
+        }
+        Engine::Ref<Corvane::LoadingUI> bar = FindInScenes<Corvane::LoadingUI>();
+        Engine::Ref<Corvane::Loader> loader = FindInScenes<Corvane::Loader>();
+
+        // The loader removes itself at the frame's end once it has shown the first screen.
+        const auto limitFrames = static_cast<long long>(limitSeconds / FRAME_TIME);
+        while (Engine::Time::frameCount() < limitFrames && !runtime.quitRequested()) {
+            runtime.Step();
+            if (trace.done() && !loader) break;
+        }
+
+        const Corvane::LoadingUI* shownBar = bar.get();
+        const Engine::Image* fill = shownBar ? shownBar->progressFill() : nullptr;
+        const float finalProgress = fill ? fill->fillAmount() : (loader ? loader->progress() : 1.0f);
+        reachedScreen = trace.done() && !Corvane::BootTrace::CurrentScreen().empty();
+        std::printf("tessavale: boot %s after %lld frames (%.4f s)\n",
+                    reachedScreen ? "reached its first screen" : "did not finish",
+                    static_cast<long long>(Engine::Time::frameCount()), Engine::Time::realtimeSinceStartup());
+        std::printf(
+            "%s",
+            trace.Report(Engine::Time::realtimeSinceStartup(), Engine::Time::frameCount(), finalProgress).c_str());
+        std::printf("tessavale: data in %s\n", options.dataFolder.c_str());
+    }
     runtime.Shutdown();
-    return 0;
+    return reachedScreen ? 0 : 1;
 }

@@ -1,0 +1,10 @@
+#pragma once
+// Makes the services' scene components known to scene and template files by type name.
+
+namespace Corvane {
+
+// "GameServicesInitializer", "RemoteConfigClient". Called once at start-up (and by tests that load
+// scenes naming them).
+void RegisterServicesComponents();
+
+}  // namespace Corvane
