@@ -117,6 +117,21 @@ TEST_F(TweenTest, LoopingPingPongWithRepeatDelayPlaysOnlyTheWayOut) {
     EXPECT_EQ(X(tween), 0.0f);  // snapped back to `from`
 }
 
+TEST_F(TweenTest, LoopingTweensOfNoLengthHoldTheirEndInsteadOfNaN) {
+    TweenPosition* linear = MakeTween([](TweenPosition& t) {
+        t.loop = true;
+        t.duration = 0.0f;
+    });
+    TweenPosition* pingPong = MakeTween([](TweenPosition& t) {
+        t.loop = true;
+        t.duration = 0.0f;
+        t.mode = Tweener::Mode::PING_PONG;
+    });
+    RunFor(0.5);
+    EXPECT_EQ(X(linear), 10.0f);
+    EXPECT_EQ(X(pingPong), 0.0f);
+}
+
 TEST_F(TweenTest, RealTimeTweensRunWhileTheGameIsPaused) {
     TweenPosition* real = MakeTween([](TweenPosition&) {});
     TweenPosition* scaled = MakeTween([](TweenPosition& t) { t.ignoreTimescale = false; });

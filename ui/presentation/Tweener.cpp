@@ -72,6 +72,12 @@ void Tweener::Update() {
     if (m_state == State::REPEAT_DELAY && m_timer >= repeatDelay) EnterState(State::ANIMATING);
     if (m_state != State::ANIMATING) return;
 
+    // A looping tween of no length has no cycle to play (the progress would be 0/0): it holds its end.
+    if (loop && !(duration > 0.0f)) {
+        Animate(mode == Mode::LINEAR ? 1.0f : 0.0f);
+        return;
+    }
+
     if (mode == Mode::LINEAR) {
         if (!loop) {
             if (m_timer >= duration) {
