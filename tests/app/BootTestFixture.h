@@ -29,7 +29,7 @@ namespace BootTests {
 
 constexpr double FRAME = 1.0 / 32.0;
 
-Engine::RuntimeOptions BootOptions(const std::string& folder = "") {
+inline Engine::RuntimeOptions BootOptions(const std::string& folder = "") {
     Engine::RuntimeOptions options;
     options.frameTime = FRAME;
     options.dataFolder = folder;
