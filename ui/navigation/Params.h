@@ -78,7 +78,9 @@ T Params::Get(const Params& param, std::string_view key, T defaultValue) {
     const std::any* stored = param.Find(key);
     if (!stored) return defaultValue;
     if (const T* value = std::any_cast<T>(stored)) return *value;
-    if constexpr (std::is_constructible_v<T, std::nullptr_t>) {
+    // Pointer-like types read a stored null as null (texts, which would take a null pointer too, do not).
+    if constexpr (std::is_pointer_v<T> ||
+                  (std::is_constructible_v<T, std::nullptr_t> && !std::is_convertible_v<T, std::string_view>)) {
         if (stored->type() == typeid(std::nullptr_t) || !stored->has_value()) return T(nullptr);
     }
     ReportWrongType(key, stored->type(), typeid(T));
