@@ -994,6 +994,9 @@ void PhysicsSystem::GatherContacts() {
         if (count == 0) continue;
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
+        // Bullet also finds kinematic bodies touching static colliders or each other; neither moves the
+        // other, so no callback hears of it.
+        if (objectA->isStaticOrKinematicObject() && objectB->isStaticOrKinematicObject()) continue;
         const btManifoldPoint& first = manifold->getContactPoint(0);
         Collider* colliderA = ColliderOf(objectA, first.m_index0);
         Collider* colliderB = ColliderOf(objectB, first.m_index1);

@@ -175,6 +175,23 @@ TEST_F(PhysicsCallbacks, AListenerMayDestroyItsOwnNodeOrTheOtherOne) {
     EXPECT_EQ(physics().bodyCount(), 0);
 }
 
+TEST_F(PhysicsCallbacks, KinematicBodiesTouchingStaticOnesAreNotReported) {
+    RigidBody* block = MakeBox("Block", Vector3(0, 0.4f, 0), Vector3(1, 1, 1));  // sunk into the floor
+    block->SetIsKinematic(true);
+    auto* recorder = block->node().AddComponent<Recorder>();
+    for (int i = 1; i <= 30; ++i) {
+        block->MovePosition(Vector3(i * 0.02f, 0.4f, 0));
+        Step();
+    }
+    EXPECT_TRUE(recorder->heard.empty());
+    EXPECT_TRUE(m_floorRecorder->heard.empty());
+    // A dynamic body landing on it is reported on both sides.
+    DropBall("Ball", 2.5f);
+    Step(60);
+    EXPECT_EQ(recorder->enters(), 1);
+    EXPECT_EQ(recorder->heard.front().other, "Ball");
+}
+
 TEST_F(PhysicsCallbacks, AThrowingListenerIsLoggedAndTheOthersStillHear) {
     TestSupport::LogCapture log;
     RigidBody* ball = DropBall("Ball", 1.0f);
