@@ -9,6 +9,7 @@
 #include "services/ServicesComponents.h"
 #include "ui/PresentationComponents.h"
 #include "ui/navigation/NavigationComponents.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace Corvane {
 
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterProfileComponents();
     RegisterPresentationComponents();
     RegisterNavigationComponents();
+    RegisterWidgetComponents();
     RegisterServicesComponents();
     Engine::ComponentRegistry::Register<Loader>("Loader");
     Engine::ComponentRegistry::Register<LoadingUI>("LoadingUI");

@@ -144,7 +144,10 @@ TEST_F(ColdBootTest, TheFirstStartRunsEveryStateInOrderToTheSplashScreen) {
     EXPECT_GT(splashFrame, managersBegan + managers - 1);
     ASSERT_TRUE(Corvane::ScreenManager::instance);
     EXPECT_EQ(Corvane::ScreenManager::instance->currentScreenName(), "splash");
-    EXPECT_TRUE(log.Contains("shown"));
+    int shownLines = 0;  // the stand-in splash screen says when it is shown
+    for (const auto& line : log.lines())
+        if (line.text.rfind("Screen '", 0) == 0 && line.text.ends_with("' shown")) ++shownLines;
+    EXPECT_EQ(shownLines, 1);
 
     // ---- the music: "map" from where the loading music stood
     EXPECT_TRUE(loadingMusicPlayed);
