@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Config.h"
 #include "foundation/ConnectivityManager.h"
+#include "foundation/StringManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
@@ -36,6 +37,7 @@
 #include "ui/presentation/HapticsManager.h"
 #include "ui/presentation/MusicManager.h"
 #include "ui/presentation/SoundEffectManager.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace NavigationTests {
 
@@ -193,6 +195,7 @@ protected:
     Engine::RuntimeOptions Options() override {
         Corvane::RegisterPresentationComponents();
         Corvane::RegisterNavigationComponents();
+        Corvane::RegisterWidgetComponents();
         Engine::ComponentRegistry::Register<RecordingScreen>("RecordingScreen");
         Engine::ComponentRegistry::Register<RecordingPopup>("RecordingPopup");
         m_resources = std::make_unique<ResourceFolder>();
@@ -217,6 +220,7 @@ protected:
         sounds->Init();
         haptics->Init();
         Engine::Node::Create("ConnectivityManager")->AddComponent<Corvane::ConnectivityManager>();
+        Engine::Node::Create("StringManager")->AddComponent<Corvane::StringManager>()->Init();
         TestSupport::UiDriver::SetScreenProvider([] {
             return Corvane::ScreenManager::instance ? Corvane::ScreenManager::instance->currentScreenName()
                                                     : std::string();

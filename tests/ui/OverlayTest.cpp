@@ -150,6 +150,8 @@ TEST_F(OfflineNoticeTest, ArmedItSilencesWhileOfflineAndGivesEverythingBack) {
     GoOnline(false);
     EXPECT_TRUE(notice.showing());
     EXPECT_TRUE(UiDriver::IsShown("ConnectionErrorOverlay/Overlay"));
+    Step();  // the labels take their texts
+    EXPECT_EQ(UiDriver::TextOf("ConnectionErrorOverlay/Overlay/Title"), "No connection");
     EXPECT_TRUE(music->muted());
     EXPECT_TRUE(sounds->muted());
     EXPECT_FALSE(haptics->active());
