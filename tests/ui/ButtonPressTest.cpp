@@ -18,6 +18,7 @@
 #include "ui/widgets/ButtonPressAnimation.h"
 #include "ui/widgets/ButtonSoundPlayer.h"
 #include "ui/widgets/ToggleSoundPlayer.h"
+#include "ui/widgets/ToggleSwitch.h"
 
 namespace WidgetTests {
 namespace {
@@ -166,14 +167,16 @@ TEST_F(ButtonPressTest, ATargetElsewhereIsScaledFromItsOwnScale) {
 
 constexpr const char* SOUNDS = R"({"version": 1, "tags": {}, "effects": {
     "buttonClick": {"files": ["Audio/click"]},
-    "bell": {"files": ["Audio/bell"]}
+    "bell": {"files": ["Audio/bell"]},
+    "switch": {"files": ["Audio/switch"]}
 }})";
 
 class ButtonSoundTest : public WidgetTest {
 protected:
     Engine::RuntimeOptions BaseOptions() override {
         resources.Write("JSON/SoundEffects.json", SOUNDS);
-        resources.Write("Audio/Clips.json", R"({"clips": {"Audio/click": 0.5, "Audio/bell": 0.5}})");
+        resources.Write("Audio/Clips.json",
+                        R"({"clips": {"Audio/click": 0.5, "Audio/bell": 0.5, "Audio/switch": 0.5}})");
         return resources.Options();
     }
     void SetUp() override {
@@ -244,6 +247,25 @@ TEST_F(ButtonSoundTest, AToggleSoundPlayerWithoutAToggleWarns) {
     TestSupport::LogCapture log;
     Engine::Node::Create("Lonely", canvas)->AddComponent<Corvane::ToggleSoundPlayer>();
     EXPECT_TRUE(log.Contains("has no toggle", Engine::LogLevel::WARNING));
+}
+
+TEST_F(ButtonSoundTest, ASwitchSoundsWhenAChangeStartsAndNeverOnAJump) {
+    Engine::Image* track = MakeBox("HapticsSwitch", canvas, {0, 0}, {160, 80});
+    auto* toggle = track->node().AddComponent<Corvane::ToggleSwitch>();
+    toggle->SetBackgroundImage(track);
+    toggle->SetThumbImage(MakeBox("Knob", &track->node(), {0, 0}, {70, 70}));
+    toggle->SetSoundEffectID("switch");
+    Step();
+    EXPECT_TRUE(Playing().empty());  // the start jumps to OFF silently
+    Down(Screen({0, 0}));
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"Audio/switch"}));
+    Up(Screen({0, 0}));
+    RunFor(0.6);
+    toggle->Set(false);
+    toggle->SetIsOn(false);  // the same value: nothing
+    EXPECT_TRUE(Playing().empty());
+    toggle->SetIsOn(true);
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"Audio/switch"}));
 }
 
 }  // namespace
