@@ -319,5 +319,15 @@ TEST(IncompleteBetaFunction, RefusesAnXOutsideZeroToOne) {
     }
 }
 
+TEST(IncompleteBetaFunction, AFractionThatNeedsMoreThanItsTermsFails) {
+    // Huge parameters at the switch point need about the square root of a terms; 201 are not enough.
+    try {
+        Corvane::IncompleteBetaFunction::Calculate(1e8, 1e8, 0.5);
+        ADD_FAILURE() << "converged";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Needed more loops, did not converge");
+    }
+}
+
 }  // namespace
 }  // namespace WidgetTests
