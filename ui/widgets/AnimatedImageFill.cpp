@@ -1,4 +1,4 @@
-#include "ui/widgets/AnimatedSlicedFilledImage.h"
+#include "ui/widgets/AnimatedImageFill.h"
 
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
@@ -7,28 +7,28 @@
 
 namespace Corvane {
 
-float AnimatedSlicedFilledImage::CurrentFill() const {
+float AnimatedImageFill::CurrentFill() const {
     return Engine::Mathf::Clamp01(minFill + (maxFill - minFill) * Engine::Mathf::Clamp01(progress));
 }
 
-void AnimatedSlicedFilledImage::Start() {
+void AnimatedImageFill::Start() {
     m_image = GetComponent<Engine::Image>();
     Show();
 }
 
-void AnimatedSlicedFilledImage::Update() {
+void AnimatedImageFill::Update() {
     Show();
 }
 
-void AnimatedSlicedFilledImage::Show() {
+void AnimatedImageFill::Show() {
     if (m_image) m_image->SetFillAmount(CurrentFill());
 }
 
-void AnimatedSlicedFilledImage::SetAnimatedFloat(std::string_view property, float value) {
+void AnimatedImageFill::SetAnimatedFloat(std::string_view property, float value) {
     if (property == "progress") progress = value;
 }
 
-void AnimatedSlicedFilledImage::LoadFields(const nlohmann::ordered_json& fields) {
+void AnimatedImageFill::LoadFields(const nlohmann::ordered_json& fields) {
     Engine::UiJson::Read(fields, "progress", progress);
     Engine::UiJson::Read(fields, "minFill", minFill);
     Engine::UiJson::Read(fields, "maxFill", maxFill);
