@@ -6,8 +6,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RuntimeScope.h"
 #include "engine/time/DateTime.h"
@@ -183,18 +181,7 @@ void RemoteConfigClient::OnFetchCompleted(const Sdk::RemoteConfigResponse& respo
 
 void RemoteConfigClient::ApplyDeviceCache() {
     // The platform's own file; anything missing or malformed is simply not there.
-    const std::string path = Engine::Application::DataPath(CACHE_FILE);
-    std::string text;
-    if (path.empty() || !Engine::FileSystem::Exists(path) || !Engine::FileSystem::ReadText(path, text)) return;
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return;
-    const Json* node = &document;
-    for (const char* key : {"settings", "body", "configs", "settings"}) {
-        auto it = node->find(key);
-        if (it == node->end() || !it->is_object()) return;
-        node = &*it;
-    }
-    Dispatch(*node);
+    if (auto cached = Sdk::CloudRemoteConfig::ReadDeviceCache()) Dispatch(*cached);
 }
 
 // ---- the attributes --------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The platform's remote-configuration service: it fetches the parameter set for a player, described by
 // user and app attributes, and keeps the last settings it received in a cache file in the data folder,
 // from which it answers until a fetch succeeds.
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,9 @@ public:
     static constexpr const char* CACHE_FILE = "RemoteConfigCache.json";
 
     virtual ~CloudRemoteConfig() = default;
+
+    // The parameters kept in the device cache, or nothing when the file is missing or malformed.
+    static std::optional<nlohmann::ordered_json> ReadDeviceCache();
 
     virtual void SetEnvironmentId(const std::string& environmentId) = 0;
     virtual void SetAnalyticsUserId(const std::string& userId) = 0;

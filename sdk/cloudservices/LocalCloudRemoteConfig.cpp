@@ -60,18 +60,9 @@ std::string LocalCloudRemoteConfig::CacheText(const Json& settings) {
 }
 
 void LocalCloudRemoteConfig::LoadCache() {
-    const std::string path = CachePath();
-    std::string text;
-    if (path.empty() || !Engine::FileSystem::Exists(path) || !Engine::FileSystem::ReadText(path, text)) return;
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return;
-    const Json* node = &document;
-    for (const char* key : {"settings", "body", "configs", "settings"}) {
-        auto it = node->find(key);
-        if (it == node->end() || !it->is_object()) return;
-        node = &*it;
-    }
-    m_appConfig = *node;
+    auto cached = ReadDeviceCache();
+    if (!cached) return;
+    m_appConfig = std::move(*cached);
     m_origin = RemoteConfigResponse::Origin::CACHED;
 }
 
