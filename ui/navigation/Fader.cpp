@@ -17,25 +17,23 @@ void Fader::Awake() {
 }
 
 void Fader::FadeIn(float duration, Callback callback) {
-    m_duration = duration;
-    m_callback = std::move(callback);
-    if (duration <= 0.0f) {
-        RunCallback();
-        SetState(State::HIDDEN);
-        return;
-    }
-    SetState(State::FADING_IN);
+    StartFade(State::FADING_IN, duration, std::move(callback));
 }
 
 void Fader::FadeOut(float duration, Callback callback) {
+    StartFade(State::FADING_OUT, duration, std::move(callback));
+}
+
+void Fader::StartFade(State fading, float duration, Callback callback) {
     m_duration = duration;
     m_callback = std::move(callback);
     if (duration <= 0.0f) {
+        // No time to fade: the callback runs at once and the cover stays hidden, whichever way it was asked.
         RunCallback();
         SetState(State::HIDDEN);
         return;
     }
-    SetState(State::FADING_OUT);
+    SetState(fading);
 }
 
 void Fader::Show() {

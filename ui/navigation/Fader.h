@@ -53,6 +53,7 @@ protected:
     void Update() override;
 
 private:
+    void StartFade(State fading, float duration, Callback callback);
     void SetState(State state);
     void RunCallback();
 
