@@ -91,7 +91,7 @@ EventSystem* EventSystem::current() {
 
 // ---- selection -----------------------------------------------------------------------------------------
 
-void EventSystem::SetSelectedGameObject(Node* node) {
+void EventSystem::SetSelectedNode(Node* node) {
     if (m_selecting) return;  // a handler selecting during a selection change would loop
     if (m_selected.get() == node) return;
     m_selecting = true;
@@ -137,7 +137,7 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
     return results.empty() ? RaycastResult{} : results.front();
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverNode(int pointerId) const {
     const PointerEventData* data = GetPointer(pointerId);
     return data && data->pointerEnter;
 }
@@ -386,7 +386,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, Node* newEnter) {
 
 void EventSystem::DeselectIfSelectionChanged(Node* over) {
     Node* selectable = GetEventHandler<ISelectHandler>(over);
-    if (selectable != m_selected.get()) SetSelectedGameObject(nullptr);
+    if (selectable != m_selected.get()) SetSelectedNode(nullptr);
 }
 
 }  // namespace Engine

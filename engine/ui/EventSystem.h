@@ -37,9 +37,9 @@ public:
     static EventSystem* current();
 
     // ---- selection
-    Node* currentSelectedGameObject() const { return m_selected.get(); }
+    Node* currentSelectedNode() const { return m_selected.get(); }
     // Tells the old selection it was deselected and the new one it was selected.
-    void SetSelectedGameObject(Node* node);
+    void SetSelectedNode(Node* node);
     bool alreadySelecting() const { return m_selecting; }
 
     int pixelDragThreshold() const { return m_dragThreshold; }
@@ -51,7 +51,7 @@ public:
     // The top-most one (invalid when there is none).
     RaycastResult Raycast(Vector2 screenPoint) const;
     // True while the pointer is over a raycast target.
-    bool IsPointerOverGameObject(int pointerId = MOUSE_POINTER_ID) const;
+    bool IsPointerOverNode(int pointerId = MOUSE_POINTER_ID) const;
     const PointerEventData* GetPointer(int pointerId) const;
 
     // What the last press of a pointer hit, and the node its last click went to (test drivers read these).

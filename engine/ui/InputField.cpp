@@ -189,8 +189,8 @@ void InputField::DeactivateInputField() {
     UpdateLabel();
     std::string text = m_text;
     onEndEdit.Invoke(text);
-    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == &node())
-        es->SetSelectedGameObject(nullptr);
+    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedNode() == &node())
+        es->SetSelectedNode(nullptr);
 }
 
 void InputField::UpdateLabel() {

@@ -20,8 +20,8 @@ void Selectable::SetInteractable(bool value) {
     if (m_interactable == value) return;
     m_interactable = value;
     if (!value && m_hasSelection)
-        if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == &node())
-            es->SetSelectedGameObject(nullptr);
+        if (EventSystem* es = EventSystem::current(); es && es->currentSelectedNode() == &node())
+            es->SetSelectedNode(nullptr);
     UpdateTransition();
 }
 
@@ -72,7 +72,7 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 void Selectable::Select() {
-    if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting()) es->SetSelectedGameObject(&node());
+    if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting()) es->SetSelectedNode(&node());
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
@@ -151,8 +151,8 @@ void Selectable::OnDisable() {
     m_pointerDown = false;
     m_pointerInside = false;
     if (m_hasSelection)
-        if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == &node())
-            es->SetSelectedGameObject(nullptr);
+        if (EventSystem* es = EventSystem::current(); es && es->currentSelectedNode() == &node())
+            es->SetSelectedNode(nullptr);
     m_hasSelection = false;
     m_shownState = -1;
     if (m_transition == Transition::COLOR_TINT)
