@@ -76,7 +76,7 @@ void Collider::SetRestitution(float restitution) {
     if (m_system && m_static) m_system->ColliderChanged(*this);
 }
 
-RigidBody* Collider::attachedRigidbody() const {
+RigidBody* Collider::attachedRigidBody() const {
     if (m_system) m_system->Flush();
     return m_body;
 }

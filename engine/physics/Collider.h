@@ -45,7 +45,7 @@ public:
     // The world-space box around the collider at its node's pose now (also while disabled).
     Bounds bounds() const;
     // The body this collider belongs to (after pending changes), or null for a static collider.
-    RigidBody* attachedRigidbody() const;
+    RigidBody* attachedRigidBody() const;
 
     void LoadFields(const nlohmann::ordered_json& fields) override;
 

@@ -266,7 +266,7 @@ TEST_F(PhysicsBodies, CollidersJoinABodyAddedAboveThemOrAParentBodyTheyAreMovedU
     Node* handle = MakeStaticBox("Handle", Vector3(3, 3, 0), Vector3(0.2f, 0.2f, 0.2f));
     EXPECT_EQ(physics().staticColliderCount(), 3);  // the floor too
     auto* body = crate->AddComponent<RigidBody>();
-    EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidbody(), body);
+    EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidBody(), body);
     EXPECT_EQ(body->colliders().size(), 1u);
     EXPECT_EQ(physics().staticColliderCount(), 2);
 
