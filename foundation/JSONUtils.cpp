@@ -128,6 +128,14 @@ std::string JSONUtils::FloatText(float value) {
     return NumberText::FloatToText(steps * STEP);
 }
 
+Json JSONUtils::TryLoadResource(std::string_view filename) {
+    try {
+        return LoadResource(filename);
+    } catch (const DataError&) {
+        return Json();
+    }
+}
+
 Json JSONUtils::LoadResource(std::string_view filename) {
     std::string_view name = filename;
     constexpr std::string_view MARKER = "/Resources/";

@@ -44,6 +44,9 @@ public:
     // contains "/Resources/" is taken from after it). JSON null when there is no such resource; a name that
     // leaves the resources folder is refused the same way. Throws DataError for text that is not JSON.
     static Json LoadResource(std::string_view filename);
+    // The same, but text that is not JSON also gives JSON null: for catalogues whose start simply ends
+    // without them, however they are missing.
+    static Json TryLoadResource(std::string_view filename);
 
     static Json EncodeDate(const Engine::DateTime& date);
     static Engine::DateTime DecodeDate(JsonView node,

@@ -46,12 +46,7 @@ void PopupManager::Init() {
 }
 
 bool PopupManager::LoadRegistry() {
-    Json registry;
-    try {
-        registry = JSONUtils::LoadResource(PATH);
-    } catch (const std::exception&) {
-        return false;
-    }
+    const Json registry = JSONUtils::TryLoadResource(PATH);
     JsonView popups = JsonView(registry)["popups"];
     if (!popups.IsObject()) return false;
     for (auto [name, entry] : popups.Members()) {

@@ -25,12 +25,7 @@ void ScreenManager::Init() {
 }
 
 void ScreenManager::LoadRegistry() {
-    Json registry;
-    try {
-        registry = JSONUtils::LoadResource(PATH);
-    } catch (const std::exception&) {
-        return;  // not JSON: nothing read
-    }
+    const Json registry = JSONUtils::TryLoadResource(PATH);  // not JSON: nothing read
     JsonView screens = JsonView(registry)["screens"];
     for (auto [name, entry] : screens.Members()) {
         // An entry that is not an object stops the reading; the ones before it stay.

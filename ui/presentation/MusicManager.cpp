@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/Config.h"
-#include "foundation/DataError.h"
 #include "foundation/JSONUtils.h"
 #include "profile/Profile.h"
 #include "ui/presentation/Easing.h"
@@ -23,12 +22,8 @@ void MusicManager::Awake() {
 
 void MusicManager::Init() {
     m_tracks.clear();
-    Json catalogue;
-    try {
-        catalogue = JSONUtils::LoadResource(PATH);
-    } catch (const DataError&) {
-        return;  // an unreadable catalogue ends the start without a word, as a missing one does
-    }
+    // An unreadable catalogue ends the start without a word, as a missing one does.
+    const Json catalogue = JSONUtils::TryLoadResource(PATH);
     const JsonView tracks = JsonView(catalogue)["tracks"];
     if (!tracks.IsObject()) return;
     for (auto [id, path] : tracks.Members()) {

@@ -9,7 +9,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "foundation/Config.h"
-#include "foundation/DataError.h"
 #include "foundation/JSONUtils.h"
 #include "foundation/Utils.h"
 #include "profile/Profile.h"
@@ -29,12 +28,8 @@ void SoundEffectManager::Awake() {
 }
 
 void SoundEffectManager::Init() {
-    Json catalogue;
-    try {
-        catalogue = JSONUtils::LoadResource(PATH);
-    } catch (const DataError&) {
-        return;  // an unreadable catalogue ends the start without a word, as a missing one does
-    }
+    // An unreadable catalogue ends the start without a word, as a missing one does.
+    const Json catalogue = JSONUtils::TryLoadResource(PATH);
     const JsonView root(catalogue);
     if (!root.IsObject()) return;
     (void)root["version"].AsInt();  // read and ignored: the format has had one version

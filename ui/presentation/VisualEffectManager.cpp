@@ -4,7 +4,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "foundation/DataError.h"
 #include "foundation/JSONUtils.h"
 
 namespace Corvane {
@@ -14,12 +13,8 @@ void VisualEffectManager::Awake() {
 }
 
 void VisualEffectManager::Init() {
-    Json catalogue;
-    try {
-        catalogue = JSONUtils::LoadResource(PATH);
-    } catch (const DataError&) {
-        return;  // an unreadable catalogue ends the start without a word, as a missing one does
-    }
+    // An unreadable catalogue ends the start without a word, as a missing one does.
+    const Json catalogue = JSONUtils::TryLoadResource(PATH);
     const JsonView root(catalogue);
     if (!root.IsObject()) return;
     m_properties.clear();
