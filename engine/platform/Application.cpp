@@ -44,15 +44,6 @@ std::string_view TrimAscii(std::string_view text) {
     return text;
 }
 
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text.substr(0, 200)) {
-        unsigned char u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F) ? '?' : c;
-    }
-    return out;
-}
-
 }  // namespace
 
 void Application::Configure(const ApplicationSettings& settings) {
@@ -171,7 +162,8 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("Application.OpenURL: refused \"" + Printable(url) + "\" (only https: and mailto: links open)");
+        Log::Warning("Application.OpenURL: refused \"" + Log::Printable(url) +
+                     "\" (only https: and mailto: links open)");
         return false;
     }
     State& s = state();

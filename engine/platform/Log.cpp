@@ -37,10 +37,14 @@ LogState& state() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::DEBUG: return "debug";
-        case LogLevel::INFO: return "info";
-        case LogLevel::WARNING: return "warning";
-        case LogLevel::ERROR: return "error";
+        case LogLevel::DEBUG:
+            return "debug";
+        case LogLevel::INFO:
+            return "info";
+        case LogLevel::WARNING:
+            return "warning";
+        case LogLevel::ERROR:
+            return "error";
     }
     return "?";
 }
@@ -85,6 +89,15 @@ void Log::SetConsoleQuiet(bool quiet) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.consoleQuiet = quiet;
+}
+
+std::string Log::Printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 200)) {
+        unsigned char u = static_cast<unsigned char>(c);
+        out += (u < 0x20 || u == 0x7F) ? '?' : c;
+    }
+    return out;
 }
 
 }  // namespace Engine

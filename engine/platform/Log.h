@@ -22,6 +22,10 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::ERROR, message); }
     static void Write(LogLevel level, std::string_view message);
 
+    // Outside text (a refused path or URL) made safe for a log line: control characters become "?" and
+    // only the first 200 bytes are kept.
+    static std::string Printable(std::string_view text);
+
     static SinkId AddSink(Sink sink);
     static void RemoveSink(SinkId id);
 

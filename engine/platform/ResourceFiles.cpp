@@ -17,16 +17,6 @@ std::string& folderOverride() {
     return *f;
 }
 
-// Printable form of a refused path for the log (it may hold anything).
-std::string Printable(std::string_view path) {
-    std::string out;
-    for (char c : path.substr(0, 200)) {
-        unsigned char u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F) ? '?' : c;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string ResourceFiles::folder() {
@@ -59,7 +49,7 @@ bool ResourceFiles::IsSafe(std::string_view path) {
 
 std::optional<std::string> ResourceFiles::Find(std::string_view path) {
     if (!IsSafe(path)) {
-        Log::Warning("ResourceFiles: refused the path \"" + Printable(path) +
+        Log::Warning("ResourceFiles: refused the path \"" + Log::Printable(path) +
                      "\" (it must stay inside the resources folder)");
         return std::nullopt;
     }
