@@ -19,7 +19,9 @@
 // The collision matrix and gravity come from the active scene's settings when it loads (CollisionMatrix.h
 // shows the format).
 //
-// Sections: lifetime · settings · queries · registration · pending changes · stepping · contacts
+// Sections: lifetime · settings · queries · registration · pending changes · stepping · contacts, one file
+// each group: PhysicsSystem.cpp (lifetime, settings), PhysicsQueries.cpp, PhysicsBuilding.cpp (registration,
+// pending changes: bodies and shapes), PhysicsStepping.cpp, PhysicsContacts.cpp.
 #include <cstdint>
 #include <memory>
 #include <span>
