@@ -11,22 +11,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 
 namespace Engine {
-
-// An engine service that runs at fixed points of the frame (physics, animation, audio, UI).
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual void FixedStep() {}
-    virtual void BeforeUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void EndFrame() {}
-};
 
 class World {
 public:

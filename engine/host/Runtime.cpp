@@ -2,55 +2,25 @@
 
 #include <cmath>
 
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/LayerMask.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ResourceFiles.h"
 #include "engine/platform/RuntimeScope.h"
-
-// Each engine system lives in its own folder; the runtime makes the ones this build has.
-#if __has_include("engine/physics/PhysicsSystem.h")
-#include "engine/physics/PhysicsSystem.h"
-#define TESSAVALE_HAS_PHYSICS 1
-#endif
-#if __has_include("engine/render/RenderSystem.h")
-#include "engine/render/RenderSystem.h"
-#define TESSAVALE_HAS_RENDER 1
-#endif
-#if __has_include("engine/animation/AnimationSystem.h")
-#include "engine/animation/AnimationSystem.h"
-#define TESSAVALE_HAS_ANIMATION 1
-#endif
-#if __has_include("engine/audio/AudioSystem.h")
-#include "engine/audio/AudioSystem.h"
-#define TESSAVALE_HAS_AUDIO 1
-#endif
-#if __has_include("engine/ui/UiSystem.h")
-#include "engine/ui/UiSystem.h"
-#define TESSAVALE_HAS_UI 1
-#endif
-#if __has_include("engine/physics/PhysicsComponents.h")
-#include "engine/physics/PhysicsComponents.h"
-#endif
-#if __has_include("engine/render/RenderComponents.h")
 #include "engine/render/RenderComponents.h"
-#endif
-#if __has_include("engine/animation/AnimationComponents.h")
-#include "engine/animation/AnimationComponents.h"
-#endif
-#if __has_include("engine/audio/AudioComponents.h")
-#include "engine/audio/AudioComponents.h"
-#endif
-#if __has_include("engine/ui/UiComponents.h")
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiComponents.h"
-#endif
-#if __has_include("engine/platform/Http.h")
-#include "engine/platform/Http.h"
-#define TESSAVALE_HAS_HTTP 1
-#endif
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -73,38 +43,29 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
 
 void Runtime::MakeSystems() {
     // The engine's component types, by the names scene and template files use (registering is idempotent).
-#ifdef TESSAVALE_HAS_PHYSICS
     RegisterPhysicsComponents();
-#endif
-#ifdef TESSAVALE_HAS_RENDER
     RegisterRenderComponents();
-#endif
-#ifdef TESSAVALE_HAS_ANIMATION
     RegisterAnimationComponents();
-#endif
-#ifdef TESSAVALE_HAS_AUDIO
     RegisterAudioComponents();
-#endif
-#ifdef TESSAVALE_HAS_UI
     RegisterUiComponents();
-#endif
     // Order is the order of their callbacks within a frame.
-#ifdef TESSAVALE_HAS_UI
-    m_systems.push_back(std::make_unique<UiSystem>());
-#endif
-#ifdef TESSAVALE_HAS_PHYSICS
-    m_systems.push_back(std::make_unique<PhysicsSystem>());
-#endif
-#ifdef TESSAVALE_HAS_ANIMATION
-    m_systems.push_back(std::make_unique<AnimationSystem>());
-#endif
-#ifdef TESSAVALE_HAS_RENDER
-    m_systems.push_back(std::make_unique<RenderSystem>());
-#endif
-#ifdef TESSAVALE_HAS_AUDIO
-    m_systems.push_back(std::make_unique<AudioSystem>());
-#endif
-    for (auto& system : m_systems) m_world->AddSystem(system.get());
+    AddSystem<UiSystem>();
+    AddSystem<PhysicsSystem>();
+    AddSystem<AnimationSystem>();
+    AddSystem<RenderSystem>();
+    AddSystem<AudioSystem>();
+}
+
+EngineSystem* Runtime::AddSystem(std::unique_ptr<EngineSystem> system) {
+    if (!system) return nullptr;
+    if (m_shutDown) {
+        Log::Warning("a system was registered after the runtime ended; it never runs");
+        return nullptr;
+    }
+    EngineSystem* added = system.get();
+    m_systems.push_back(std::move(system));
+    m_world->AddSystem(added);
+    return added;
 }
 
 Runtime::~Runtime() {
@@ -117,25 +78,29 @@ void Runtime::Step(double dt) {
     m_clock.BeginFrame(dt);
     m_deviceClock.Advance(dt);
     Input::BeginFrame();
-#ifdef TESSAVALE_HAS_HTTP
     Http::Poll(m_clock.unscaledTimeAsDouble());
-#endif
 
     World& world = *m_world;
     world.scenes().Advance();
     world.RunStarts();
     while (m_clock.NextFixedStep()) {
         world.RunFixedUpdate();
-        for (EngineSystem* system : world.systems()) system->FixedStep();
+        EachSystem(&EngineSystem::FixedStep);
     }
-    for (EngineSystem* system : world.systems()) system->BeforeUpdate();
+    EachSystem(&EngineSystem::BeforeUpdate);
     world.RunUpdate();
     world.RunRoutines();
     world.RunLateUpdate();
-    for (EngineSystem* system : world.systems()) system->LateUpdate();
+    EachSystem(&EngineSystem::LateUpdate);
     world.ProcessDestroys();
-    for (EngineSystem* system : world.systems()) system->EndFrame();
+    EachSystem(&EngineSystem::EndFrame);
     m_clock.EndFrame();
+}
+
+void Runtime::EachSystem(void (EngineSystem::*phase)()) {
+    // By index: a system registered during the pass (a stand-in's first late answer) joins it at the end.
+    const std::vector<EngineSystem*>& systems = m_world->systems();
+    for (std::size_t i = 0; i < systems.size(); ++i) (systems[i]->*phase)();
 }
 
 void Runtime::Run(int frames) {
@@ -168,9 +133,7 @@ std::vector<std::string> Runtime::Shutdown() {
     if (m_shutDown) return {};
     m_shutDown = true;
     m_world->DestroyEverything();  // every scene and object goes, with its OnDisable and OnDestroy
-#ifdef TESSAVALE_HAS_HTTP
     Http::Shutdown();
-#endif
     for (auto it = m_systems.rbegin(); it != m_systems.rend(); ++it) m_world->RemoveSystem(it->get());
     while (!m_systems.empty()) m_systems.pop_back();  // last made, first ended
     m_world.reset();

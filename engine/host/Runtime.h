@@ -8,8 +8,10 @@
 // Runtimes never overlap.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/ApplicationSettings.h"
 #include "engine/time/DateTime.h"
@@ -53,6 +55,23 @@ public:
     // Returns what was left behind (listeners, instances) after the scenes were gone.
     std::vector<std::string> Shutdown();
 
+    // ---- systems
+    // Registers a system of the runtime's owner (or of a part that needs one, on first need). It runs at the
+    // frame's fixed points after those registered before it (the engine's own come first) and ends, last
+    // made first, once every object of the runtime is gone. Refused (null) after the runtime has ended.
+    EngineSystem* AddSystem(std::unique_ptr<EngineSystem> system);
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args) {
+        return static_cast<T*>(AddSystem(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    // The registered system of type T, or null.
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& system : m_systems)
+            if (auto* found = dynamic_cast<T*>(system.get())) return found;
+        return nullptr;
+    }
+
     FrameClock& clock() { return m_clock; }
     HeadlessDeviceClock& deviceClock() { return m_deviceClock; }
     World& world() { return *m_world; }
@@ -61,6 +80,7 @@ public:
 
 private:
     void MakeSystems();
+    void EachSystem(void (EngineSystem::*phase)());
 
     static inline Runtime* s_current = nullptr;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {

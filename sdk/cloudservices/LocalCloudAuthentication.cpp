@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Guid.h"
-#include "sdk/cloudservices/LocalCloudScheduler.h"
+#include "sdk/common/LateAnswers.h"
 
 namespace Sdk {
 
@@ -22,8 +22,7 @@ CloudTaskPtr LocalCloudAuthentication::SignInAnonymouslyAsync() {
     if (answer.atOnce) {
         Complete(task, answer.outcome);
     } else {
-        LocalCloudScheduler::Shared().Schedule(answer.delay,
-                                               [this, task, outcome = answer.outcome] { Complete(task, outcome); });
+        LateAnswers::Schedule(answer.delay, [this, task, outcome = answer.outcome] { Complete(task, outcome); });
     }
     return task;
 }

@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
-#include "sdk/cloudservices/LocalCloudScheduler.h"
+#include "sdk/common/LateAnswers.h"
 
 namespace Sdk {
 
@@ -23,8 +23,7 @@ void LocalCloudRemoteConfig::FetchConfigs(const Json& userAttributes, const Json
         Complete(answer.outcome, started);
         return;
     }
-    LocalCloudScheduler::Shared().Schedule(answer.delay,
-                                           [this, outcome = answer.outcome, started] { Complete(outcome, started); });
+    LateAnswers::Schedule(answer.delay, [this, outcome = answer.outcome, started] { Complete(outcome, started); });
 }
 
 void LocalCloudRemoteConfig::Complete(CloudOutcome outcome, bool platformStarted) {

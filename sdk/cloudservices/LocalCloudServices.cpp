@@ -1,6 +1,6 @@
 #include "sdk/cloudservices/LocalCloudServices.h"
 
-#include "sdk/cloudservices/LocalCloudScheduler.h"
+#include "sdk/common/LateAnswers.h"
 
 namespace Sdk {
 
@@ -32,7 +32,7 @@ CloudTaskPtr LocalCloudServices::InitializeAsync(const CloudServicesOptions& opt
     if (answer.atOnce)
         Complete(answer.outcome);
     else
-        LocalCloudScheduler::Shared().Schedule(answer.delay, [this, outcome = answer.outcome] { Complete(outcome); });
+        LateAnswers::Schedule(answer.delay, [this, outcome = answer.outcome] { Complete(outcome); });
     return task;
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "sdk/cloudservices/CloudServices.h"
-#include "sdk/cloudservices/LocalCloudScheduler.h"
+#include "sdk/common/LateAnswers.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
 
@@ -195,7 +195,7 @@ TEST(LocalCloudRemoteConfig, AFetchBeforeTheStartFailsAndOneScriptedNeverStaysUn
     platform.remoteConfig().FetchConfigs(Json::object(), Json::object());
     runtime.RunFor(60.0);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(Sdk::LocalCloudScheduler::Shared().pending(), 0u);
+    EXPECT_EQ(Sdk::LateAnswers::Pending(), 0u);
     subscription.Reset();
 }
 
@@ -205,9 +205,9 @@ TEST(LocalCloudServices, TheEndOfARuntimeForgetsScriptsStateAndWaitingAnswers) {
         LocalCloudServices& platform = LocalCloudServices::Shared();
         platform.ScriptStart(CloudAnswer::After(5.0));
         platform.InitializeAsync({"production", "x"});
-        EXPECT_EQ(Sdk::LocalCloudScheduler::Shared().pending(), 1u);
+        EXPECT_EQ(Sdk::LateAnswers::Pending(), 1u);
     }
-    EXPECT_EQ(Sdk::LocalCloudScheduler::Shared().pending(), 0u);
+    EXPECT_EQ(Sdk::LateAnswers::Pending(), 0u);
     TestSupport::TestRuntime runtime(Frames());
     LocalCloudServices& platform = LocalCloudServices::Shared();
     EXPECT_EQ(platform.state(), CloudServicesState::UNINITIALIZED);
