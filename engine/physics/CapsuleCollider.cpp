@@ -6,7 +6,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/core/Fields.h"
+#include "engine/physics/FieldReader.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {
@@ -65,16 +65,17 @@ Bounds CapsuleCollider::ComputeBounds(const Vector3& worldCenter, const Quaterni
     return Bounds(worldCenter, extents * 2.0f);
 }
 
-void CapsuleCollider::LoadFields(const Fields& fields) {
+void CapsuleCollider::LoadFields(const nlohmann::ordered_json& fields) {
     Collider::LoadFields(fields);
-    fields.Read("radius", m_radius);
-    fields.Read("height", m_height);
+    FieldReader read(fields, "CapsuleCollider");
+    read.Float("radius", m_radius);
+    read.Float("height", m_height);
     int direction = m_direction;
-    fields.Read("direction", direction);
+    read.Int("direction", direction);
     if (direction >= 0 && direction <= 2)
         m_direction = direction;
     else
-        fields.Warn("direction", "is not 0, 1 or 2");
+        read.Warn("direction", "is not 0, 1 or 2");
     ShapeChanged();
 }
 

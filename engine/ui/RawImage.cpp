@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Fields.h"
+#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -29,14 +29,14 @@ float RawImage::preferredHeight() const {
     return m_texture ? std::fabs(m_texture->height() * m_uvRect.height) : 0.0f;
 }
 
-void RawImage::LoadFields(const Fields& fields) {
+void RawImage::LoadFields(const nlohmann::ordered_json& fields) {
     Graphic::LoadFields(fields);
-    if (fields.Has("texture")) {
+    if (fields.contains("texture")) {
         std::string path;
-        fields.Read("texture", path);
+        UiJson::Read(fields, "texture", path);
         SetTexture(path);
     }
-    fields.Read("uvRect", m_uvRect);
+    UiJson::Read(fields, "uvRect", m_uvRect);
 }
 
 }  // namespace Engine

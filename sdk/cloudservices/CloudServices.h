@@ -1,9 +1,10 @@
 #pragma once
-// The game's door to the cloud-services platform: its asynchronous start, the authentication service and
-// the remote-configuration service. (Its product-analytics service joins with the analytics back ends.)
+// The game's door to the cloud-services platform: its asynchronous start, the authentication service, the
+// product-analytics service and the remote-configuration service.
 // A host with the real platform installs its own; everywhere else the local stand-in answers, as scripted.
 //
 // The SDK interfaces live in namespace Sdk: they belong neither to the engine nor to the game.
+#include "sdk/cloudservices/CloudAnalytics.h"
 #include "sdk/cloudservices/CloudAuthentication.h"
 #include "sdk/cloudservices/CloudRemoteConfig.h"
 #include "sdk/cloudservices/CloudServicesOptions.h"
@@ -24,6 +25,7 @@ public:
     virtual const CloudServicesOptions& options() const = 0;
 
     virtual CloudAuthentication& authentication() = 0;
+    virtual CloudAnalytics& analytics() = 0;
     virtual CloudRemoteConfig& remoteConfig() = 0;
 
     // The platform in use: the one a host installed, else the local stand-in (LocalCloudServices::Shared()).

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Guid.h"
 #include "sdk/common/LateAnswers.h"
+#include "sdk/local/LocalStateFile.h"
 
 namespace Sdk {
 
@@ -16,29 +17,42 @@ CloudTaskPtr LocalCloudAuthentication::SignInAnonymouslyAsync() {
     CloudTaskPtr task = CloudTask::Make();
     m_pending = task;
     // Without a started platform there is nobody to sign in with.
-    const CloudAnswer answer =
-        m_platformStarted && m_platformStarted() ? m_answer : CloudAnswer::After(0.0, CloudOutcome::FAIL);
-    if (answer.outcome == CloudOutcome::NEVER) return task;
+    const LocalAnswer answer =
+        m_platformStarted && m_platformStarted() ? m_answer : LocalAnswer::After(0.0, LocalOutcome::FAIL);
+    if (answer.outcome == LocalOutcome::NEVER) return task;
     if (answer.atOnce) {
-        Complete(task, answer.outcome);
+        Complete(task, answer);
     } else {
-        LateAnswers::Schedule(answer.delay, [this, task, outcome = answer.outcome] { Complete(task, outcome); });
+        LateAnswers::Schedule(answer.delay, [this, task, answer] { Complete(task, answer); });
     }
     return task;
 }
 
-void LocalCloudAuthentication::Complete(const CloudTaskPtr& task, CloudOutcome outcome) {
-    if (outcome == CloudOutcome::SUCCEED) {
-        if (m_playerId.empty()) m_playerId = Engine::Guid::NewGuid();
+void LocalCloudAuthentication::Complete(const CloudTaskPtr& task, const LocalAnswer& answer) {
+    if (answer.succeeds()) {
+        if (m_playerId.empty()) m_playerId = StoredPlayer();
         task->Succeed();
     } else {
-        task->Fail(m_platformStarted && m_platformStarted() ? "the sign-in was refused"
+        task->Fail(m_platformStarted && m_platformStarted() ? answer.ReasonOr("the sign-in was refused")
                                                             : "the platform has not started");
     }
 }
 
+std::string LocalCloudAuthentication::StoredPlayer() {
+    // The anonymous account belongs to the install: the next start signs the same player in.
+    const LocalStateFile file(STATE_FILE);
+    nlohmann::ordered_json state = file.Read();
+    auto stored = state.find("anonymousPlayerId");
+    if (stored != state.end() && stored->is_string() && Engine::Guid::IsValid(stored->get<std::string>()))
+        return stored->get<std::string>();
+    const std::string playerId = Engine::Guid::NewGuid();
+    state["anonymousPlayerId"] = playerId;
+    file.Write(state);
+    return playerId;
+}
+
 void LocalCloudAuthentication::Reset() {
-    m_answer = CloudAnswer::After(0.0);
+    m_answer = LocalAnswer::After(0.0);
     m_pending = nullptr;
     m_playerId.clear();
     m_signInRequests = 0;

@@ -17,8 +17,8 @@ LocalCloudRemoteConfig::LocalCloudRemoteConfig(std::function<bool()> platformSta
 void LocalCloudRemoteConfig::FetchConfigs(const Json& userAttributes, const Json& appAttributes) {
     m_fetches.push_back({m_environmentId, m_analyticsUserId, userAttributes, appAttributes});
     const bool started = m_platformStarted && m_platformStarted();
-    const CloudAnswer answer = started ? m_answer : CloudAnswer::After(0.0, CloudOutcome::FAIL);
-    if (answer.outcome == CloudOutcome::NEVER) return;
+    const LocalAnswer answer = started ? m_answer : LocalAnswer::After(0.0, LocalOutcome::FAIL);
+    if (answer.outcome == LocalOutcome::NEVER) return;
     if (answer.atOnce) {
         Complete(answer.outcome, started);
         return;
@@ -26,9 +26,9 @@ void LocalCloudRemoteConfig::FetchConfigs(const Json& userAttributes, const Json
     LateAnswers::Schedule(answer.delay, [this, outcome = answer.outcome, started] { Complete(outcome, started); });
 }
 
-void LocalCloudRemoteConfig::Complete(CloudOutcome outcome, bool platformStarted) {
+void LocalCloudRemoteConfig::Complete(LocalOutcome outcome, bool platformStarted) {
     RemoteConfigResponse response;
-    if (outcome == CloudOutcome::SUCCEED) {
+    if (outcome == LocalOutcome::SUCCEED) {
         m_appConfig = m_serverSettings;
         m_origin = RemoteConfigResponse::Origin::REMOTE;
         const std::string path = CachePath();
@@ -66,7 +66,7 @@ void LocalCloudRemoteConfig::LoadCache() {
 }
 
 void LocalCloudRemoteConfig::Reset() {
-    m_answer = CloudAnswer::After(0.0, CloudOutcome::FAIL);
+    m_answer = LocalAnswer::After(0.0, LocalOutcome::FAIL);
     m_serverSettings = Json::object();
     m_appConfig = Json::object();
     m_origin = RemoteConfigResponse::Origin::DEFAULT;

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/cloudservices/CloudAnswer.h"
 #include "sdk/cloudservices/CloudRemoteConfig.h"
+#include "sdk/local/LocalAnswer.h"
 
 namespace Sdk {
 
@@ -35,7 +35,7 @@ public:
 
     // ---- scripting
     // How every later fetch answers.
-    void ScriptFetch(CloudAnswer answer) { m_answer = answer; }
+    void ScriptFetch(LocalAnswer answer) { m_answer = answer; }
     // What a successful fetch brings (an object of parameters by name).
     void SetServerSettings(nlohmann::ordered_json settings);
     const std::vector<Fetch>& fetches() const { return m_fetches; }
@@ -53,10 +53,10 @@ public:
     void Reset();
 
 private:
-    void Complete(CloudOutcome outcome, bool platformStarted);
+    void Complete(LocalOutcome outcome, bool platformStarted);
 
     std::function<bool()> m_platformStarted;
-    CloudAnswer m_answer = CloudAnswer::After(0.0, CloudOutcome::FAIL);
+    LocalAnswer m_answer = LocalAnswer::After(0.0, LocalOutcome::FAIL);
     nlohmann::ordered_json m_serverSettings = nlohmann::ordered_json::object();
     nlohmann::ordered_json m_appConfig = nlohmann::ordered_json::object();
     RemoteConfigResponse::Origin m_origin = RemoteConfigResponse::Origin::DEFAULT;

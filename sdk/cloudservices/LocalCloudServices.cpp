@@ -6,6 +6,8 @@ namespace Sdk {
 
 LocalCloudServices::LocalCloudServices()
     : m_authentication([this] { return m_state == CloudServicesState::INITIALIZED; }),
+      m_analytics([this] { return m_state == CloudServicesState::INITIALIZED; },
+                  [this] { return m_authentication.playerId(); }),
       m_remoteConfig([this] { return m_state == CloudServicesState::INITIALIZED; }) {
     m_token = Engine::RuntimeScope::Register("LocalCloudServices", [this] { Reset(); });
 }
@@ -25,8 +27,8 @@ CloudTaskPtr LocalCloudServices::InitializeAsync(const CloudServicesOptions& opt
     m_options = options;
     m_state = CloudServicesState::INITIALIZING;
     m_startTask = CloudTask::Make();
-    const CloudAnswer answer = m_startAnswer;
-    if (answer.outcome == CloudOutcome::NEVER) return m_startTask;
+    const LocalAnswer answer = m_startAnswer;
+    if (answer.outcome == LocalOutcome::NEVER) return m_startTask;
     // The caller gets its handle even when a continuation given to it at once drops everything else.
     CloudTaskPtr task = m_startTask;
     if (answer.atOnce)
@@ -36,9 +38,9 @@ CloudTaskPtr LocalCloudServices::InitializeAsync(const CloudServicesOptions& opt
     return task;
 }
 
-void LocalCloudServices::Complete(CloudOutcome outcome) {
+void LocalCloudServices::Complete(LocalOutcome outcome) {
     if (!m_startTask) return;
-    if (outcome == CloudOutcome::SUCCEED) {
+    if (outcome == LocalOutcome::SUCCEED) {
         m_state = CloudServicesState::INITIALIZED;
         m_remoteConfig.LoadCache();
         m_startTask->Succeed();
@@ -52,9 +54,10 @@ void LocalCloudServices::Reset() {
     m_state = CloudServicesState::UNINITIALIZED;
     m_options = {};
     m_startTask = nullptr;
-    m_startAnswer = CloudAnswer::AtOnce(CloudOutcome::FAIL);
+    m_startAnswer = LocalAnswer::AtOnce(LocalOutcome::FAIL);
     m_startRequests = 0;
     m_authentication.Reset();
+    m_analytics.Reset();
     m_remoteConfig.Reset();
 }
 

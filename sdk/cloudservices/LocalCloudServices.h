@@ -2,12 +2,14 @@
 // The cloud-services platform of hosts without it (desktop, headless, tests). Out of the box its start
 // fails at once, as on a device where the platform is not configured; tests script the start, the
 // sign-in and the fetches (at once, later on the frame loop, failing, or never answering). Scripts, state
-// and recorded calls are forgotten when a runtime ends; the cache file in the data folder stays.
+// and recorded calls are forgotten when a runtime ends; the remote-configuration cache and the anonymous
+// player in the data folder stay.
 #include "engine/platform/RuntimeScope.h"
-#include "sdk/cloudservices/CloudAnswer.h"
 #include "sdk/cloudservices/CloudServices.h"
+#include "sdk/cloudservices/LocalCloudAnalytics.h"
 #include "sdk/cloudservices/LocalCloudAuthentication.h"
 #include "sdk/cloudservices/LocalCloudRemoteConfig.h"
+#include "sdk/local/LocalAnswer.h"
 
 namespace Sdk {
 
@@ -25,26 +27,29 @@ public:
     CloudTaskPtr InitializeAsync(const CloudServicesOptions& options = {}) override;
     const CloudServicesOptions& options() const override { return m_options; }
     CloudAuthentication& authentication() override { return m_authentication; }
+    CloudAnalytics& analytics() override { return m_analytics; }
     CloudRemoteConfig& remoteConfig() override { return m_remoteConfig; }
 
     // ---- scripting
     // How the start answers (only the first start counts).
-    void ScriptStart(CloudAnswer answer) { m_startAnswer = answer; }
+    void ScriptStart(LocalAnswer answer) { m_startAnswer = answer; }
     // Calls of InitializeAsync, the first and the repeated ones.
     int startRequests() const { return m_startRequests; }
     LocalCloudAuthentication& localAuthentication() { return m_authentication; }
+    LocalCloudAnalytics& localAnalytics() { return m_analytics; }
     LocalCloudRemoteConfig& localRemoteConfig() { return m_remoteConfig; }
     void Reset();
 
 private:
-    void Complete(CloudOutcome outcome);
+    void Complete(LocalOutcome outcome);
 
     CloudServicesState m_state = CloudServicesState::UNINITIALIZED;
     CloudServicesOptions m_options;
     CloudTaskPtr m_startTask;
-    CloudAnswer m_startAnswer = CloudAnswer::AtOnce(CloudOutcome::FAIL);
+    LocalAnswer m_startAnswer = LocalAnswer::AtOnce(LocalOutcome::FAIL);
     int m_startRequests = 0;
     LocalCloudAuthentication m_authentication;
+    LocalCloudAnalytics m_analytics;
     LocalCloudRemoteConfig m_remoteConfig;
     Engine::RuntimeScope::Token m_token = 0;
 };

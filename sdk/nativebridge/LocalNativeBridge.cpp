@@ -1,5 +1,7 @@
 #include "sdk/nativebridge/LocalNativeBridge.h"
 
+#include <utility>
+
 #include "engine/platform/RuntimeScope.h"
 
 namespace Sdk {
@@ -32,8 +34,22 @@ void LocalNativeBridge::RemoveStaticIntField(std::string_view className, std::st
     m_intFields.erase({std::string(className), std::string(fieldName)});
 }
 
+void LocalNativeBridge::SetLocaleCountry(std::string_view country) {
+    while (!country.empty() && (country.front() == ' ' || country.front() == '\t')) country.remove_prefix(1);
+    while (!country.empty() && (country.back() == ' ' || country.back() == '\t')) country.remove_suffix(1);
+    if (country.empty()) {
+        m_localeCountry.reset();
+        return;
+    }
+    std::string upper(country);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    m_localeCountry = std::move(upper);
+}
+
 void LocalNativeBridge::Reset() {
     m_intFields.clear();
+    m_localeCountry.reset();
 }
 
 }  // namespace Sdk

@@ -26,9 +26,9 @@ using BootTests::Boot;
 using BootTests::BootOptions;
 using BootTests::FRAME;
 using Corvane::Loader;
-using Sdk::CloudAnswer;
-using Sdk::CloudOutcome;
+using Sdk::LocalAnswer;
 using Sdk::LocalCloudServices;
+using Sdk::LocalOutcome;
 using State = Corvane::Loader::State;
 
 int FramesFor(double seconds) {
@@ -84,7 +84,7 @@ TEST(BootPaths, AReturningPlayerHearsTheLoadingMusicOnlyAtFullVolume) {
 TEST(BootPaths, APlatformThatHasNotStartedAfter30SecondsIsGivenUp) {
     TestSupport::TestRuntime runtime(BootOptions());
     // It does answer, but only after the loader stopped waiting; the boot must not run twice.
-    LocalCloudServices::Shared().ScriptStart(CloudAnswer::After(40.0));
+    LocalCloudServices::Shared().ScriptStart(LocalAnswer::After(40.0));
     TestSupport::LogCapture log;
     Boot boot(runtime);
     ASSERT_TRUE(boot.RunToEnd());
@@ -124,9 +124,9 @@ TEST(BootPaths, AMainSceneThatNeverFinishesLoadingIsGivenUpAfter30Seconds) {
 TEST(BootPaths, RemoteConfigurationThatAnswersInTimeReachesANewPlayersProfile) {
     TestSupport::TestRuntime runtime(BootOptions());
     LocalCloudServices& platform = LocalCloudServices::Shared();
-    platform.ScriptStart(CloudAnswer::After(0.05));
+    platform.ScriptStart(LocalAnswer::After(0.05));
     platform.localRemoteConfig().SetServerSettings({{"config.profile.initialCoins", 999}});
-    platform.localRemoteConfig().ScriptFetch(CloudAnswer::After(0.1));
+    platform.localRemoteConfig().ScriptFetch(LocalAnswer::After(0.1));
     std::int64_t answered = -1;
     auto received = Corvane::RemoteConfigClient::OnGameParametersReceived.Subscribe(
         nullptr, [&](const Corvane::Json&) { answered = Engine::Time::frameCount(); });

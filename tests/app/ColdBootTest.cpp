@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(ColdBootTest, TheFirstStartRunsEveryStateInOrderToTheSplashScreen) {
-    Sdk::LocalCloudServices::Shared().ScriptStart(Sdk::CloudAnswer::AtOnce(Sdk::CloudOutcome::FAIL));
-    Sdk::LocalCloudServices::Shared().localRemoteConfig().ScriptFetch(Sdk::CloudAnswer::Never());
+    Sdk::LocalCloudServices::Shared().ScriptStart(Sdk::LocalAnswer::AtOnce(Sdk::LocalOutcome::FAIL));
+    Sdk::LocalCloudServices::Shared().localRemoteConfig().ScriptFetch(Sdk::LocalAnswer::Never());
     TestSupport::LogCapture log;
 
     int splashShown = 0;

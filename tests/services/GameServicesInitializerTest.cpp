@@ -18,9 +18,9 @@ namespace {
 
 using Corvane::GameServicesInitializer;
 using Corvane::RemoteConfigClient;
-using Sdk::CloudAnswer;
-using Sdk::CloudOutcome;
+using Sdk::LocalAnswer;
 using Sdk::LocalCloudServices;
+using Sdk::LocalOutcome;
 
 Engine::RuntimeOptions Frames() {
     Engine::RuntimeOptions options;
@@ -44,11 +44,11 @@ protected:
 TEST(GameServicesInitializer, StartsThePlatformAsItWakesAndTheRemoteConfigurationOnceItIsUp) {
     struct Case {
         const char* name;
-        CloudAnswer answer;
+        LocalAnswer answer;
         int framesUntilStarted;
     };
-    for (const Case& c : {Case{"at once, inside the wake", CloudAnswer::AtOnce(CloudOutcome::SUCCEED), 1},
-                          Case{"after 0.1 s", CloudAnswer::After(0.1), 4}}) {
+    for (const Case& c : {Case{"at once, inside the wake", LocalAnswer::AtOnce(LocalOutcome::SUCCEED), 1},
+                          Case{"after 0.1 s", LocalAnswer::After(0.1), 4}}) {
         SCOPED_TRACE(c.name);
         TestSupport::TestRuntime run(Frames());
         LocalCloudServices::Shared().ScriptStart(c.answer);
@@ -71,7 +71,7 @@ TEST(GameServicesInitializer, StartsThePlatformAsItWakesAndTheRemoteConfiguratio
 
 TEST_F(GameServicesInitializerTest, AFailedStartLeavesTheRemoteConfigurationIdle) {
     TestSupport::LogCapture log;
-    platform().ScriptStart(CloudAnswer::After(0.05, CloudOutcome::FAIL));
+    platform().ScriptStart(LocalAnswer::After(0.05, LocalOutcome::FAIL));
     RemoteConfigClient* client = MakeServices();
     RunFor(1.0);
     EXPECT_TRUE(log.Contains("did not start", Engine::LogLevel::WARNING));
@@ -83,7 +83,7 @@ TEST_F(GameServicesInitializerTest, AFailedStartLeavesTheRemoteConfigurationIdle
 }
 
 TEST_F(GameServicesInitializerTest, AStarterGoneBeforeTheAnswerStartsNothing) {
-    platform().ScriptStart(CloudAnswer::After(0.1));
+    platform().ScriptStart(LocalAnswer::After(0.1));
     RemoteConfigClient* client = MakeServices();
     Engine::Destroy(client->node().GetComponent<GameServicesInitializer>());
     RunFor(0.5);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
@@ -30,9 +29,9 @@ using Corvane::Config;
 using Corvane::Json;
 using Corvane::Profile;
 using Corvane::RemoteConfigClient;
-using Sdk::CloudAnswer;
-using Sdk::CloudOutcome;
+using Sdk::LocalAnswer;
 using Sdk::LocalCloudServices;
+using Sdk::LocalOutcome;
 
 constexpr double FRAME = 1.0 / 32.0;
 constexpr const char* TURN = "game.level.turnDuration";  // a float in the shipped configuration (20.0)
@@ -76,7 +75,7 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         ASSERT_TRUE(Config::instance().Load());
-        platform().ScriptStart(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+        platform().ScriptStart(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
         platform().InitializeAsync();
         Engine::Node* analyticsNode = Engine::Node::Create("Analytics");
         analytics = analyticsNode->AddComponent<Corvane::AnalyticsManager>();
@@ -84,17 +83,16 @@ protected:
         analytics->Init();
         Engine::Node* node = Engine::Node::Create("GameServices");
         client = node->AddComponent<RemoteConfigClient>();
-        const Json fields = {{"productionEnvironmentID", "prod-env"}, {"developmentEnvironmentID", "dev-env"}};
-        client->LoadFields(Engine::Fields(fields, "RemoteConfigClient"));
+        client->LoadFields({{"productionEnvironmentID", "prod-env"}, {"developmentEnvironmentID", "dev-env"}});
     }
 
     LocalCloudServices& platform() { return LocalCloudServices::Shared(); }
     Sdk::LocalCloudRemoteConfig& remote() { return platform().localRemoteConfig(); }
 
     // The next fetch answers on the following frame with these settings.
-    void Serve(const Json& settings, CloudOutcome outcome = CloudOutcome::SUCCEED) {
+    void Serve(const Json& settings, LocalOutcome outcome = LocalOutcome::SUCCEED) {
         remote().SetServerSettings(settings);
-        remote().ScriptFetch(CloudAnswer::After(0.0, outcome));
+        remote().ScriptFetch(LocalAnswer::After(0.0, outcome));
     }
     void FetchAndAnswer() {
         client->Load();
@@ -175,7 +173,7 @@ TEST_F(RemoteConfigClientTest, AFailedFetchStillCountsAsAnsweredAndHandsOverWhat
     client->Init();
     Config::instance().SetValue<float>(TURN, 1.0f);  // a debug override the answer replaces
 
-    Serve({{std::string("config.") + TURN, 50}}, CloudOutcome::FAIL);
+    Serve({{std::string("config.") + TURN, 50}}, LocalOutcome::FAIL);
     FetchAndAnswer();
     EXPECT_TRUE(client->loaded());
     EXPECT_FLOAT_EQ(Config::instance().GetValue<float>(TURN, 0.0f), 33.0f);
@@ -184,7 +182,7 @@ TEST_F(RemoteConfigClientTest, AFailedFetchStillCountsAsAnsweredAndHandsOverWhat
 
 TEST_F(RemoteConfigClientTest, AFetchThatNeverAnswersLeavesTheClientUnloaded) {
     client->Init();
-    remote().ScriptFetch(CloudAnswer::Never());
+    remote().ScriptFetch(LocalAnswer::Never());
     client->Load();
     RunFor(10.0);
     EXPECT_FALSE(client->loaded());
@@ -261,7 +259,7 @@ TEST_F(RemoteConfigClientTest, OnlyTheLastSetIsKeptAndHandedAgainWhenTheConfigur
 // A runtime with a started platform and an initialised client, the configuration not loaded.
 struct ClientRun {
     explicit ClientRun(const std::string& folder = "") : runtime(Frames(folder)) {
-        LocalCloudServices::Shared().ScriptStart(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+        LocalCloudServices::Shared().ScriptStart(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
         LocalCloudServices::Shared().InitializeAsync();
         client = Engine::Node::Create("GameServices")->AddComponent<RemoteConfigClient>();
         client->Init();
@@ -275,7 +273,7 @@ struct ClientRun {
 TEST(RemoteConfigClient, AnAnswerBeforeTheConfigurationLoadsWaitsForIt) {
     ClientRun run;
     run.remote().SetServerSettings({{std::string("config.") + TURN, 35}});
-    run.remote().ScriptFetch(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+    run.remote().ScriptFetch(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
     run.client->Load();
     EXPECT_TRUE(run.client->loaded());
     ASSERT_TRUE(Config::instance().Load());
@@ -330,7 +328,7 @@ TEST(RemoteConfigClient, BeforeTheProfileLoadsAFetchDescribesANewPlayerWithoutMa
     }
     ClientRun run(folder.path());
     ASSERT_TRUE(Config::instance().Load());
-    run.remote().ScriptFetch(CloudAnswer::After(0.0, CloudOutcome::FAIL));
+    run.remote().ScriptFetch(LocalAnswer::After(0.0, LocalOutcome::FAIL));
     run.client->Load();
     run.runtime.Step();
     EXPECT_FALSE(Profile::exists());

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Fields.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -22,9 +21,9 @@ public:
     bool awoken = false;
     bool sawSiblingChildren = false;
 
-    void LoadFields(const Engine::Fields& fields) override {
-        fields.Read("speed", speed);
-        fields.Read("label", label);
+    void LoadFields(const nlohmann::ordered_json& fields) override {
+        speed = fields.value("speed", speed);
+        label = fields.value("label", label);
     }
 
 protected:

@@ -17,11 +17,11 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Sdk::CloudAnswer;
-using Sdk::CloudOutcome;
 using Sdk::CloudServicesState;
 using Sdk::CloudTask;
+using Sdk::LocalAnswer;
 using Sdk::LocalCloudServices;
+using Sdk::LocalOutcome;
 using Sdk::RemoteConfigResponse;
 
 constexpr double FRAME = 1.0 / 32.0;
@@ -50,7 +50,7 @@ TEST_F(LocalCloudServicesTest, TheStandInIsThePlatformUntilAHostInstallsOne) {
 }
 
 TEST_F(LocalCloudServicesTest, OnlyTheFirstStartCountsAndKeepsItsOptions) {
-    platform().ScriptStart(CloudAnswer::After(0.1));
+    platform().ScriptStart(LocalAnswer::After(0.1));
     Sdk::CloudTaskPtr first = platform().InitializeAsync({"production", "abcd-efgh-ijkl"});
     Sdk::CloudTaskPtr second = platform().InitializeAsync();
     EXPECT_EQ(first, second);
@@ -75,16 +75,16 @@ TEST_F(LocalCloudServicesTest, OnlyTheFirstStartCountsAndKeepsItsOptions) {
 TEST(LocalCloudServices, ScriptedAnswersComeWhenTheyAreDueAndNeverInTheFrameOfTheCall) {
     struct Case {
         const char* name;
-        CloudAnswer answer;
+        LocalAnswer answer;
         int framesUntilDone;  // -1: never
         CloudTask::Status end;
     };
     const std::vector<Case> cases = {
-        {"at once", CloudAnswer::AtOnce(CloudOutcome::SUCCEED), 0, CloudTask::Status::SUCCEEDED},
-        {"next frame", CloudAnswer::After(0.0, CloudOutcome::FAIL), 1, CloudTask::Status::FAILED},
+        {"at once", LocalAnswer::AtOnce(LocalOutcome::SUCCEED), 0, CloudTask::Status::SUCCEEDED},
+        {"next frame", LocalAnswer::After(0.0, LocalOutcome::FAIL), 1, CloudTask::Status::FAILED},
         // asked at 1/32 s, due at 0.23125 s: the seventh frame after the call (0.25 s)
-        {"late", CloudAnswer::After(0.2), 7, CloudTask::Status::SUCCEEDED},
-        {"never", CloudAnswer::Never(), -1, CloudTask::Status::PENDING},
+        {"late", LocalAnswer::After(0.2), 7, CloudTask::Status::SUCCEEDED},
+        {"never", LocalAnswer::Never(), -1, CloudTask::Status::PENDING},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +109,7 @@ TEST_F(LocalCloudServicesTest, AnonymousSignInNeedsAStartedPlatform) {
     EXPECT_EQ(early->status(), CloudTask::Status::FAILED);
     EXPECT_FALSE(platform().authentication().isSignedIn());
 
-    platform().ScriptStart(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+    platform().ScriptStart(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
     platform().InitializeAsync();
     Sdk::CloudTaskPtr signIn = platform().authentication().SignInAnonymouslyAsync();
     EXPECT_EQ(platform().authentication().SignInAnonymouslyAsync(), signIn);  // one sign-in under way
@@ -125,7 +125,7 @@ TEST(LocalCloudRemoteConfig, ASuccessfulFetchIsCachedOnTheDeviceAndReadBackAtThe
     {
         TestSupport::TestRuntime runtime(Frames(folder.path()));
         LocalCloudServices& platform = LocalCloudServices::Shared();
-        platform.ScriptStart(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+        platform.ScriptStart(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
         platform.InitializeAsync();
         EXPECT_EQ(platform.remoteConfig().appConfig(), Json::object());  // nothing fetched yet
 
@@ -133,7 +133,7 @@ TEST(LocalCloudRemoteConfig, ASuccessfulFetchIsCachedOnTheDeviceAndReadBackAtThe
         auto subscription = platform.remoteConfig().OnFetchCompleted.Subscribe(
             nullptr, [&](const RemoteConfigResponse& response) { answers.push_back(response); });
         platform.localRemoteConfig().SetServerSettings(settings);
-        platform.localRemoteConfig().ScriptFetch(CloudAnswer::After(0.0));
+        platform.localRemoteConfig().ScriptFetch(LocalAnswer::After(0.0));
         platform.remoteConfig().SetEnvironmentId("env-1");
         platform.remoteConfig().FetchConfigs({{"id", "abc"}}, Json::object());
         EXPECT_TRUE(answers.empty());  // answered on the frame loop
@@ -147,7 +147,7 @@ TEST(LocalCloudRemoteConfig, ASuccessfulFetchIsCachedOnTheDeviceAndReadBackAtThe
 
         // A failed fetch keeps what the last good one brought.
         platform.localRemoteConfig().SetServerSettings({{"config.other", 1}});
-        platform.localRemoteConfig().ScriptFetch(CloudAnswer::AtOnce(CloudOutcome::FAIL));
+        platform.localRemoteConfig().ScriptFetch(LocalAnswer::AtOnce(LocalOutcome::FAIL));
         platform.remoteConfig().FetchConfigs(Json::object(), Json::object());
         ASSERT_EQ(answers.size(), 2u);
         EXPECT_EQ(answers[1].status, RemoteConfigResponse::Status::FAILED);
@@ -168,7 +168,7 @@ TEST(LocalCloudRemoteConfig, ASuccessfulFetchIsCachedOnTheDeviceAndReadBackAtThe
     {
         TestSupport::TestRuntime runtime(Frames(folder.path()));
         LocalCloudServices& platform = LocalCloudServices::Shared();
-        platform.ScriptStart(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+        platform.ScriptStart(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
         platform.InitializeAsync();
         EXPECT_EQ(platform.remoteConfig().appConfig(), settings);
         EXPECT_EQ(platform.localRemoteConfig().origin(), RemoteConfigResponse::Origin::CACHED);
@@ -184,14 +184,14 @@ TEST(LocalCloudRemoteConfig, AFetchBeforeTheStartFailsAndOneScriptedNeverStaysUn
             ++answers;
             EXPECT_EQ(response.status, RemoteConfigResponse::Status::FAILED);
         });
-    platform.localRemoteConfig().ScriptFetch(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+    platform.localRemoteConfig().ScriptFetch(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
     platform.remoteConfig().FetchConfigs(Json::object(), Json::object());
     runtime.Step();
     EXPECT_EQ(answers, 1);
 
-    platform.ScriptStart(CloudAnswer::AtOnce(CloudOutcome::SUCCEED));
+    platform.ScriptStart(LocalAnswer::AtOnce(LocalOutcome::SUCCEED));
     platform.InitializeAsync();
-    platform.localRemoteConfig().ScriptFetch(CloudAnswer::Never());
+    platform.localRemoteConfig().ScriptFetch(LocalAnswer::Never());
     platform.remoteConfig().FetchConfigs(Json::object(), Json::object());
     runtime.RunFor(60.0);
     EXPECT_EQ(answers, 1);
@@ -203,7 +203,7 @@ TEST(LocalCloudServices, TheEndOfARuntimeForgetsScriptsStateAndWaitingAnswers) {
     {
         TestSupport::TestRuntime runtime(Frames());
         LocalCloudServices& platform = LocalCloudServices::Shared();
-        platform.ScriptStart(CloudAnswer::After(5.0));
+        platform.ScriptStart(LocalAnswer::After(5.0));
         platform.InitializeAsync({"production", "x"});
         EXPECT_EQ(Sdk::LateAnswers::Pending(), 1u);
     }

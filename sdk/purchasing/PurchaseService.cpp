@@ -1,0 +1,84 @@
+#include "sdk/purchasing/PurchaseService.h"
+
+#include <utility>
+
+#include "engine/platform/RuntimeScope.h"
+#include "sdk/purchasing/LocalPurchaseService.h"
+
+namespace Sdk {
+
+namespace {
+
+// The installed service belongs to the runtime that installed it.
+struct InstalledService {
+    PurchaseService* service = nullptr;
+    InstalledService() {
+        Engine::RuntimeScope::Register("PurchaseService", [this] { service = nullptr; });
+    }
+};
+
+InstalledService& Installed() {
+    static InstalledService installed;
+    return installed;
+}
+
+}  // namespace
+
+const char* ToString(PurchaseFailureReason reason) {
+    switch (reason) {
+        case PurchaseFailureReason::PURCHASING_UNAVAILABLE:
+            return "PurchasingUnavailable";
+        case PurchaseFailureReason::EXISTING_PURCHASE_PENDING:
+            return "ExistingPurchasePending";
+        case PurchaseFailureReason::PRODUCT_UNAVAILABLE:
+            return "ProductUnavailable";
+        case PurchaseFailureReason::SIGNATURE_INVALID:
+            return "SignatureInvalid";
+        case PurchaseFailureReason::USER_CANCELLED:
+            return "UserCancelled";
+        case PurchaseFailureReason::PAYMENT_DECLINED:
+            return "PaymentDeclined";
+        case PurchaseFailureReason::DUPLICATE_TRANSACTION:
+            return "DuplicateTransaction";
+        case PurchaseFailureReason::UNKNOWN:
+            return "Unknown";
+    }
+    return "Unknown";
+}
+
+const char* ToString(InitializationFailureReason reason) {
+    switch (reason) {
+        case InitializationFailureReason::PURCHASING_UNAVAILABLE:
+            return "PurchasingUnavailable";
+        case InitializationFailureReason::NO_PRODUCTS_AVAILABLE:
+            return "NoProductsAvailable";
+        case InitializationFailureReason::APP_NOT_KNOWN:
+            return "AppNotKnown";
+    }
+    return "PurchasingUnavailable";
+}
+
+PurchaseConfiguration& PurchaseConfiguration::AddProduct(std::string id, ProductType type,
+                                                         std::map<std::string, std::string> storeIds,
+                                                         std::vector<PayoutDefinition> payouts) {
+    Entry entry{std::move(id), type, std::move(storeIds), std::move(payouts)};
+    for (Entry& existing : m_products) {
+        if (existing.id == entry.id) {
+            existing = std::move(entry);
+            return *this;
+        }
+    }
+    m_products.push_back(std::move(entry));
+    return *this;
+}
+
+PurchaseService& PurchaseService::Current() {
+    PurchaseService* service = Installed().service;
+    return service ? *service : LocalPurchaseService::Shared();
+}
+
+void PurchaseService::Install(PurchaseService* service) {
+    Installed().service = service;
+}
+
+}  // namespace Sdk
