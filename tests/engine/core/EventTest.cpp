@@ -93,17 +93,31 @@ protected:
 class EventOwnerTest : public TestSupport::RuntimeTest {};
 
 TEST_F(EventOwnerTest, AnOwnerDestroyedDuringARaiseIsSkipped) {
-    auto* first = Engine::Node::Create("First")->AddComponent<Listener>();
-    auto* second = Engine::Node::Create("Second")->AddComponent<Listener>();
-    // The second listener keeps its subscription past its own destruction on purpose: only the owner
-    // Ref protects the raise from calling into freed memory (run under the asan preset).
-    Engine::Subscription kept = Listener::OnPing.Subscribe(second, [second](int) { ++second->received; });
-    first->onPing = [&] { Engine::DestroyImmediate(&second->node()); };
+    const struct {
+        const char* owner;
+        bool ownerIsNode;
+    } cases[] = {{"a component", false}, {"a node", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owner);
+        auto* first = Engine::Node::Create("First")->AddComponent<Listener>();
+        auto* second = Engine::Node::Create("Second")->AddComponent<Listener>();
+        const Engine::Object* owner = c.ownerIsNode ? static_cast<const Engine::Object*>(&second->node()) : second;
+        // This entry outlives its owner on purpose and touches nothing of it, so a call that should have
+        // been skipped shows in the count, with or without the address sanitizer.
+        int keptCalls = 0;
+        Engine::Subscription kept = Listener::OnPing.Subscribe(owner, [&keptCalls](int) { ++keptCalls; });
+        first->onPing = [&] { Engine::DestroyImmediate(&second->node()); };
 
-    Listener::OnPing.Raise(1);
-    EXPECT_EQ(first->received, 1);
-    EXPECT_EQ(Listener::OnPing.listenerCount(), 2u);  // the first listener and the kept entry
-    kept.Reset();
+        Listener::OnPing.Raise(1);
+        EXPECT_EQ(first->received, 1);
+        EXPECT_EQ(keptCalls, 0) << "the entry of a destroyed owner was called";
+        EXPECT_EQ(Listener::OnPing.listenerCount(), 2u);  // the first listener and the kept entry
+        first->onPing = nullptr;
+        Listener::OnPing.Raise(2);
+        EXPECT_EQ(keptCalls, 0);
+        kept.Reset();
+        Engine::DestroyImmediate(&first->node());
+    }
 }
 
 TEST(RuntimeScope, TwoRuntimesBackToBackStartFromTheSameState) {

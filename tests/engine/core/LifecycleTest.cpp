@@ -1,4 +1,6 @@
 // Lifecycle order, opt-in updates, deferred destruction and Ref<T>.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,118 @@ TEST_F(LifecycleTest, DisablingOtherComponentsInsideAnUpdateIsSafe) {
     EXPECT_EQ(std::count(frame.begin(), frame.end(), "c.Update"), 0);
     EXPECT_EQ(std::count(frame.begin(), frame.end(), "c.OnDestroy"), 1);
     EXPECT_EQ(node->components().size(), 2u);
+}
+
+TEST_F(LifecycleTest, AComponentDisabledBeforeItsFirstFrameNeitherStartsNorUpdatesUntilEnabled) {
+    const struct {
+        const char* how;
+        bool inAwake;
+        Calls atCreation;
+    } cases[] = {
+        {"disabled right after it was added", false, {"a.Awake", "a.OnEnable", "a.OnDisable"}},
+        {"disabled by its own Awake", true, {"a.Awake"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Node* node = Node::Create("A");
+        Recorder* a = nullptr;
+        if (c.inAwake) {
+            node->SetActive(false);  // so the hook is set before Awake runs
+            a = node->AddComponent<Recorder>("a");
+            a->onAwake = [](Recorder& self) { self.SetEnabled(false); };
+            node->SetActive(true);
+        } else {
+            a = node->AddComponent<Recorder>("a");
+            a->SetEnabled(false);
+        }
+        EXPECT_EQ(Take(), c.atCreation);
+        Step(3);
+        EXPECT_TRUE(Take().empty());
+
+        a->SetEnabled(true);
+        EXPECT_EQ(Take(), (Calls{"a.OnEnable"}));
+        Step();
+        Calls frame = Take();
+        ASSERT_FALSE(frame.empty());
+        EXPECT_EQ(frame.front(), "a.Start");
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), "a.Update"), 1);
+        Engine::DestroyImmediate(node);
+        Take();
+    }
+}
+
+TEST_F(LifecycleTest, ADisabledComponentStaysQuietWhenItsNodeIsDeactivatedAndActivatedAgain) {
+    const struct {
+        const char* how;
+        bool startedFirst;
+        bool throughParent;
+    } cases[] = {
+        {"started, its own node", true, false},
+        {"started, through the parent", true, true},
+        {"never started, its own node", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Node* parent = Node::Create("P");
+        Node* node = Node::Create("A", parent);
+        auto* a = node->AddComponent<Recorder>("a");
+        if (c.startedFirst) Step();
+        a->SetEnabled(false);
+        Take();
+
+        Node* toggled = c.throughParent ? parent : node;
+        toggled->SetActive(false);
+        toggled->SetActive(true);
+        EXPECT_TRUE(Take().empty());  // no OnEnable for a component that is switched off
+        Step(2);
+        EXPECT_TRUE(Take().empty());  // and no Start or updates
+        EXPECT_FALSE(a->isActiveAndEnabled());
+        Engine::DestroyImmediate(parent);
+        Take();
+    }
+}
+
+TEST_F(LifecycleTest, AComponentEnabledDuringAnUpdatePassFirstUpdatesInTheNextPass) {
+    auto* a = Node::Create("A")->AddComponent<Recorder>("a");
+    auto* b = Node::Create("B")->AddComponent<Recorder>("b");
+    Step();
+    b->SetEnabled(false);
+    Take();
+    bool enabled = false;
+    a->onUpdate = [&](Recorder&) {
+        if (enabled) return;
+        enabled = true;
+        b->SetEnabled(true);
+    };
+    Step();
+    Calls frame = Take();
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "b.OnEnable"), 1);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "b.Update"), 0);
+    Step();
+    frame = Take();
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "b.Update"), 1);
+}
+
+TEST_F(LifecycleTest, ARefReadsEmptyOnceItsSlotIsTakenByANewObject) {
+    Node* node = Node::Create("A");
+    auto* old = node->AddComponent<Quiet>();
+    Engine::Ref<Quiet> ref = old;
+    const std::uint32_t slot = old->slotIndex();
+    Engine::DestroyImmediate(old);
+    ASSERT_FALSE(ref);
+
+    // New objects take freed slots; make them until one sits in the old object's slot.
+    Quiet* reuser = nullptr;
+    for (int i = 0; i < 10000 && !reuser; ++i) {
+        auto* fresh = node->AddComponent<Quiet>();
+        if (fresh->slotIndex() == slot) reuser = fresh;
+    }
+    ASSERT_NE(reuser, nullptr) << "no new object took the freed slot";
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_TRUE(ref.wasSet());
+    EXPECT_EQ(Engine::Ref<Quiet>(reuser).get(), reuser);
+    EXPECT_FALSE(ref == Engine::Ref<Quiet>(reuser));
 }
 
 TEST_F(LifecycleTest, RefsGoEmptyWhenTheirObjectIsDestroyed) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Fields.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -64,6 +67,34 @@ TEST_F(PhysicsBodies, DisablingTheColliderUnderABodyDropsIt) {
     EXPECT_FALSE(box->IsSleeping());
     Step(90);
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsBodies, ASleepThresholdOfZeroOrLessKeepsARestingBodyAwake) {
+    const struct {
+        const char* how;
+        float threshold;
+        bool fromFields;
+    } cases[] = {
+        {"zero", 0.0f, false},
+        {"negative", -1.0f, false},
+        {"negative, from template fields", -1.0f, true},
+    };
+    std::vector<RigidBody*> bodies;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        RigidBody* box = MakeBox(cases[i].how, Vector3(3.0f * i, 0.5f, 0), Vector3(1, 1, 1));
+        if (cases[i].fromFields)
+            box->LoadFields(Fields(nlohmann::ordered_json{{"sleepThreshold", cases[i].threshold}}, "RigidBody"));
+        else
+            box->SetSleepThreshold(cases[i].threshold);
+        bodies.push_back(box);
+    }
+    RigidBody* sleeper = MakeBox("Default threshold", Vector3(-3, 0.5f, 0), Vector3(1, 1, 1));
+    Step(300);
+    ASSERT_TRUE(sleeper->IsSleeping()) << "a resting box falls asleep with the default threshold";
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_FALSE(bodies[i]->IsSleeping()) << cases[i].how;
+        EXPECT_NEAR(bodies[i]->transform().position().y, 0.5f, 0.02f) << cases[i].how << ": it rests on the floor";
+    }
 }
 
 TEST_F(PhysicsBodies, SleepHoldsABodyUntilWakeUp) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -195,6 +198,74 @@ TEST_F(PhysicsQueries, QueriesSeeNewCollidersAtOnceAndMovedOnesAfterASync) {
     DestroyImmediate(box);
     EXPECT_FALSE(Physics::Raycast(Vector3(10, 0, 0), Vector3::forward));
     EXPECT_EQ(physics().staticColliderCount(), 0);
+}
+
+TEST_F(PhysicsQueries, TheDefaultLayerCountsInAMaskBuiltFromNames) {
+    EXPECT_EQ(LayerMask::GetMask({"Default"}), 0x1u);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "UI"}), 0x21u);
+    EXPECT_EQ(LayerMask::GetMask({"Nowhere", "Default"}), 0x1u);
+
+    Node* box = MakeStaticBox("OnDefault", Vector3(0, 0, 5), Vector3(1, 1, 1));  // layer 0
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit, Physics::INFINITE_DISTANCE,
+                                 LayerMask::GetMask({"Default"})));
+    EXPECT_EQ(hit.node, box);
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3::zero, Vector3::forward, hit, Physics::INFINITE_DISTANCE, LayerMask::GetMask({"UI"})));
+}
+
+// One body, three child boxes one behind the other on the z axis, each on its own layer.
+class PhysicsMixedLayerBody : public PhysicsQueries {
+protected:
+    void SetUp() override {
+        PhysicsQueries::SetUp();
+        Node* root = Node::Create("Body");
+        root->AddComponent<RigidBody>()->SetIsKinematic(true);
+        for (int i = 0; i < 3; ++i) {
+            Node* part = Node::Create(PART_NAMES[i], root);
+            part->SetLayer(PART_LAYERS[i]);
+            part->transform().SetLocalPosition(Vector3(0, 0, 3.0f * (i + 1)));
+            part->AddComponent<BoxCollider>()->SetSize(Vector3(1, 1, 1));
+        }
+        ASSERT_EQ(root->GetComponent<RigidBody>()->colliders().size(), 3u);
+    }
+    static constexpr const char* PART_NAMES[3] = {"Near", "Middle", "Far"};
+    static constexpr int PART_LAYERS[3] = {3, 4, 6};
+};
+
+TEST_F(PhysicsMixedLayerBody, EachQueryLeavesOutTheColliderOfTheExcludedLayer) {
+    const struct {
+        int excluded;
+        const char* firstRayHit;
+        std::vector<std::string> allRayHits;
+        std::vector<std::string> overlapping;  // by name
+    } cases[] = {
+        {3, "Middle", {"Middle", "Far"}, {"Far", "Middle"}},
+        {4, "Near", {"Near", "Far"}, {"Far", "Near"}},
+        {6, "Near", {"Near", "Middle"}, {"Middle", "Near"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.excluded);
+        const std::uint32_t mask = Physics::ALL_LAYERS & ~(1u << c.excluded);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit, Physics::INFINITE_DISTANCE, mask));
+        EXPECT_EQ(hit.node->name(), c.firstRayHit);
+        ASSERT_TRUE(Physics::SphereCast(Vector3::zero, 0.25f, Vector3::forward, hit, Physics::INFINITE_DISTANCE, mask));
+        EXPECT_EQ(hit.node->name(), c.firstRayHit);
+
+        std::vector<std::string> names;
+        for (const RaycastHit& h :
+             Physics::RaycastAll(Vector3::zero, Vector3::forward, Physics::INFINITE_DISTANCE, mask))
+            names.push_back(h.node->name());
+        EXPECT_EQ(names, c.allRayHits);
+
+        std::array<Collider*, 8> found{};
+        const int count = Physics::OverlapBox(Vector3(0, 0, 6), Vector3(1, 1, 4), found, mask);
+        names.clear();
+        for (int i = 0; i < count; ++i) names.push_back(found[i]->node().name());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.overlapping);
+    }
 }
 
 TEST(PhysicsWithoutAWorld, QueriesFindNothing) {
