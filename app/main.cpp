@@ -39,15 +39,6 @@ std::string DataFolder() {
     return (base / "tessavale").string();
 }
 
-// The first component of type T in any loaded scene.
-template <class T>
-T* FindInScenes() {
-    for (const auto& scene : Engine::World::Current().scenes().loaded())
-        for (Engine::Node* root : scene->roots())
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,8 +67,8 @@ int main(int argc, char** argv) {
             runtime.Shutdown();
             return 1;
         }
-        Engine::Ref<Corvane::LoadingUI> bar = FindInScenes<Corvane::LoadingUI>();
-        Engine::Ref<Corvane::Loader> loader = FindInScenes<Corvane::Loader>();
+        Engine::Ref<Corvane::LoadingUI> bar = Engine::SceneManager::FindComponentOfType<Corvane::LoadingUI>(true);
+        Engine::Ref<Corvane::Loader> loader = Engine::SceneManager::FindComponentOfType<Corvane::Loader>(true);
 
         // The loader removes itself at the frame's end once it has shown the first screen.
         const auto limitFrames = static_cast<long long>(limitSeconds / FRAME_TIME);

@@ -24,10 +24,7 @@
 namespace {
 
 Corvane::Loader* FindLoader() {
-    for (const auto& scene : Engine::World::Current().scenes().loaded())
-        for (Engine::Node* root : scene->roots())
-            if (auto* loader = root->GetComponentInChildren<Corvane::Loader>(true)) return loader;
-    return nullptr;
+    return Engine::SceneManager::FindComponentOfType<Corvane::Loader>(true);
 }
 
 void BM_ColdBootToSplash(benchmark::State& state) {

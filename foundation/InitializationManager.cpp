@@ -62,11 +62,7 @@ void InitializationManager::Collect() {
 
     // Every loaded scene, the boot objects' scene included, in load order; within a scene, roots in order
     // and each subtree depth-first. Only managers on active nodes are started.
-    std::vector<ManagerBase*> found;
-    for (const auto& scene : Engine::World::Current().scenes().loaded()) {
-        if (!scene->isLoaded()) continue;
-        for (Engine::Node* root : scene->roots()) root->GetComponentsInChildren(found, false);
-    }
+    std::vector<ManagerBase*> found = Engine::SceneManager::FindComponentsOfType<ManagerBase>();
     // Stable, so managers of equal priority start in the order they were found (scene order).
     std::stable_sort(found.begin(), found.end(),
                      [](const ManagerBase* a, const ManagerBase* b) { return ManagerBase::Sort(a, b) < 0; });

@@ -3,7 +3,8 @@
 namespace Engine {
 namespace {
 std::size_t g_liveObjects = 0;
-}
+std::uint64_t g_lastSerial = 0;
+}  // namespace
 
 Object::Object() {
     using namespace Detail;
@@ -17,6 +18,7 @@ Object::Object() {
     ObjectSlot& slot = g_objectSlots[m_slot];
     slot.object = this;
     m_generation = slot.generation;
+    m_serial = ++g_lastSerial;
     ++g_liveObjects;
 }
 
@@ -31,6 +33,11 @@ Object::~Object() {
 
 std::size_t Object::liveCount() {
     return g_liveObjects;
+}
+
+void Object::ResetCreationSerials() {
+    // Only with nothing left alive: a leaked object must still compare as older than anything made next.
+    if (g_liveObjects == 0) g_lastSerial = 0;
 }
 
 }  // namespace Engine

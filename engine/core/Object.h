@@ -41,13 +41,19 @@ public:
     std::uint32_t slotGeneration() const { return m_generation; }
     // A number unique among the objects alive now (reused after destruction, with a new generation).
     std::uint64_t instanceId() const { return (std::uint64_t(m_generation) << 32) | m_slot; }
+    // The order of creation: every object gets a larger serial than any made before it, never reused.
+    // The count starts again for each runtime (so two runs number their objects alike).
+    std::uint64_t creationSerial() const { return m_serial; }
 
     // How many objects are alive in the process (leak checks in tests).
     static std::size_t liveCount();
+    // For the runtime's shutdown: once no object is alive, the next one made is serial 1 again.
+    static void ResetCreationSerials();
 
 private:
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
+    std::uint64_t m_serial = 0;
 };
 
 }  // namespace Engine

@@ -44,6 +44,16 @@ SceneManager::~SceneManager() {
     UnloadAll();
 }
 
+void SceneManager::ForEachRoot(const std::function<bool(Node&)>& visit) {
+    World* world = World::TryCurrent();
+    if (!world) return;
+    for (const auto& scene : world->scenes().m_scenes) {
+        if (!scene->isLoaded()) continue;
+        for (Node* root : scene->roots())
+            if (!visit(*root)) return;
+    }
+}
+
 Scene* SceneManager::GetActiveScene() {
     return current().m_active;
 }

@@ -10,11 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
-
-class Node;
 
 enum class LoadSceneMode { SINGLE, ADDITIVE };
 
@@ -64,6 +63,31 @@ public:
     static Scene* GetSceneAt(int index);
     static void DontDestroyOnLoad(Node* node);
 
+    // ---- scene-wide lookup by type: every loaded scene in load order (the boot objects' scene among
+    // them), its roots in order and each subtree depth-first; inactive nodes only when asked for.
+    template <class T>
+    static T* FindComponentOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        ForEachRoot([&](Node& root) {
+            found = root.GetComponentInChildren<T>(includeInactive);
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    static void FindComponentsOfType(std::vector<T*>& out, bool includeInactive = false) {
+        ForEachRoot([&](Node& root) {
+            root.GetComponentsInChildren(out, includeInactive);
+            return true;
+        });
+    }
+    template <class T>
+    static std::vector<T*> FindComponentsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        FindComponentsOfType(out, includeInactive);
+        return out;
+    }
+
     // ---- driven by the runtime
     void Advance();  // one step of every pending asynchronous load
     const std::vector<std::unique_ptr<Scene>>& loaded() const { return m_scenes; }
@@ -72,6 +96,8 @@ public:
     void UnloadAll();
 
 private:
+    // Visits the roots of the running world's loaded scenes until `visit` returns false (none without one).
+    static void ForEachRoot(const std::function<bool(Node&)>& visit);
     Scene* Activate(const std::string& name, LoadSceneMode mode, nlohmann::ordered_json& document,
                     std::vector<std::unique_ptr<Node>>& built);
     void Unload(Scene& scene);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -30,7 +31,10 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
     FrameClock::SetActive(&m_clock);
     m_deviceClock.SetUtcNow(m_options.deviceUtcOrigin);
     m_deviceClock.SetTimeZoneOffset(m_options.timeZoneOffset);
-    DeviceClock::SetCurrent(&m_deviceClock);
+    if (m_options.deviceClock == DeviceClockChoice::SYSTEM)
+        DeviceClock::SetCurrent(&m_systemClock);
+    else
+        DeviceClock::SetCurrent(&m_deviceClock);
     Random::InitState(m_options.randomSeed);
     ApplicationSettings app = m_options.application;
     app.dataFolder = m_options.dataFolder;
@@ -77,6 +81,7 @@ void Runtime::Step(double dt) {
     if (dt < 0) dt = m_options.frameTime;
     m_clock.BeginFrame(dt);
     m_deviceClock.Advance(dt);
+    if (m_host) m_host->PumpInput(*this);
     Input::BeginFrame();
     Http::Poll(m_clock.unscaledTimeAsDouble());
 
@@ -94,6 +99,7 @@ void Runtime::Step(double dt) {
     EachSystem(&EngineSystem::LateUpdate);
     world.ProcessDestroys();
     EachSystem(&EngineSystem::EndFrame);
+    if (m_host) m_host->Present(*this);
     m_clock.EndFrame();
 }
 
@@ -148,6 +154,8 @@ std::vector<std::string> Runtime::Shutdown() {
     LayerMask::Reset();
     Input::Reset();
     DeviceClock::ResetForNewRuntime();
+    Object::ResetCreationSerials();
+    m_host = nullptr;
     FrameClock::SetActive(nullptr);
     if (s_current == this) s_current = nullptr;
     return leaks;

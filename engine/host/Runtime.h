@@ -13,20 +13,28 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/World.h"
+#include "engine/host/RuntimeHost.h"
 #include "engine/platform/ApplicationSettings.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/HeadlessDeviceClock.h"
+#include "engine/time/SystemDeviceClock.h"
 #include "engine/time/TimeSpan.h"
 
 namespace Engine {
+
+// Which calendar clock the device has: the headless one follows the frames (tests, the simulator); the
+// system one reads the operating system's clock and zone (a real host).
+enum class DeviceClockChoice { HEADLESS, SYSTEM };
 
 struct RuntimeOptions {
     std::string dataFolder;       // required: where preferences and the device id live
     std::string resourcesFolder;  // empty: the shipped resources
     double frameTime = 1.0 / 60.0;
     int randomSeed = 0;
+    DeviceClockChoice deviceClock = DeviceClockChoice::HEADLESS;
+    // The headless clock's start and zone (unused by the system clock).
     DateTime deviceUtcOrigin = DateTime(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::UTC);
     TimeSpan timeZoneOffset = TimeSpan::Zero;
     ApplicationSettings application;  // its dataFolder is taken from the field above
@@ -41,7 +49,9 @@ public:
 
     static Runtime* Current() { return s_current; }
 
-    // One frame of `dt` seconds (the default frame time when negative).
+    // One frame of `dt` seconds (the default frame time when negative): the host's input, the frame's
+    // input, fixed steps, updates, routines, late updates, destroys, the systems' end of frame, then the
+    // host's drawing.
     void Step(double dt = -1.0);
     void Run(int frames);
     void RunFor(double seconds);  // whole frames of the default frame time, at least that long
@@ -72,7 +82,12 @@ public:
         return nullptr;
     }
 
+    // ---- the host (not owned; null: headless). Set before the frames it should see.
+    void SetHost(RuntimeHost* host) { m_host = host; }
+    RuntimeHost* host() const { return m_host; }
+
     FrameClock& clock() { return m_clock; }
+    // The headless device clock that tests move and jump; current unless the options chose the system clock.
     HeadlessDeviceClock& deviceClock() { return m_deviceClock; }
     World& world() { return *m_world; }
     const RuntimeOptions& options() const { return m_options; }
@@ -87,6 +102,8 @@ private:
     RuntimeOptions m_options;
     FrameClock m_clock;
     HeadlessDeviceClock m_deviceClock;
+    SystemDeviceClock m_systemClock;
+    RuntimeHost* m_host = nullptr;
     std::unique_ptr<World> m_world;
     // Engine services stepped with the frame (physics, animation, audio, UI...), made after the world and
     // ended after its objects so components can leave them as they are destroyed.

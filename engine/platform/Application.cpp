@@ -17,6 +17,9 @@ struct State {
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;
+    bool keepScreenAwake = false;
+    int garbageCollections = 0;
+    int unloadsOfUnusedAssets = 0;
     std::vector<std::string> openedUrls;
     Application::UrlHandler handler;
 };
@@ -76,6 +79,33 @@ const std::string& Application::platform() {
 }
 const std::string& Application::deviceModel() {
     return state().settings.deviceModel;
+}
+Rect Application::safeArea() {
+    const ApplicationSettings& settings = state().settings;
+    if (settings.safeArea.width > 0.0f && settings.safeArea.height > 0.0f) return settings.safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(settings.displayWidth), static_cast<float>(settings.displayHeight));
+}
+const std::string& Application::engineVersion() {
+    static const std::string version = TESSAVALE_ENGINE_VERSION;
+    return version;
+}
+bool Application::keepScreenAwake() {
+    return state().keepScreenAwake;
+}
+void Application::SetKeepScreenAwake(bool keepAwake) {
+    state().keepScreenAwake = keepAwake;
+}
+void Application::CollectGarbage() {
+    ++state().garbageCollections;
+}
+void Application::UnloadUnusedAssets() {
+    ++state().unloadsOfUnusedAssets;
+}
+int Application::garbageCollectionRequests() {
+    return state().garbageCollections;
+}
+int Application::unloadUnusedAssetsRequests() {
+    return state().unloadsOfUnusedAssets;
 }
 const std::string& Application::operatingSystem() {
     return state().settings.operatingSystem;

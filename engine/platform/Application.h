@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/platform/ApplicationSettings.h"
 #include "engine/platform/NetworkReachability.h"
 
@@ -20,8 +21,8 @@ public:
     static constexpr const char* DEVICE_ID_FILE = "device-id";
 
     static void Configure(const ApplicationSettings& settings);
-    // Default settings; forgets the quit request, focus and pause, clipboard, opened URLs, the URL handler
-    // and the cached device id.
+    // Default settings; forgets the quit request, focus and pause, clipboard, opened URLs, the URL handler,
+    // the keep-awake flag, the counted memory requests and the cached device id.
     static void Reset();
     static const ApplicationSettings& settings();
 
@@ -39,6 +40,21 @@ public:
     static int displayHeight();
     static float dpi();
     static int refreshRate();
+    // The display's safe area in pixels (see ApplicationSettings::safeArea); the whole display when the
+    // host names none.
+    static Rect safeArea();
+    // The engine's own version text (not the game's version()).
+    static const std::string& engineVersion();
+
+    // Whether the display stays lit without touches (the match keeps it awake). Headless, only remembered.
+    static bool keepScreenAwake();
+    static void SetKeepScreenAwake(bool keepAwake);
+    // Requests to free memory. Nothing is collected here (nothing is garbage-collected and every asset is
+    // owned by its user); the requests are only counted, so a caller's request can be seen.
+    static void CollectGarbage();
+    static void UnloadUnusedAssets();
+    static int garbageCollectionRequests();
+    static int unloadUnusedAssetsRequests();
 
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

@@ -3,6 +3,7 @@
 // Application::Configure. The defaults describe a headless phone.
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/platform/NetworkReachability.h"
 
 namespace Engine {
@@ -20,6 +21,9 @@ struct ApplicationSettings {
     int displayHeight = 1920;
     float dpi = 420.0f;
     int refreshRate = 60;  // whole Hz
+    // The part of the display clear of notches and rounded corners, in pixels from the bottom left;
+    // zero-sized: the whole display.
+    Rect safeArea;
     NetworkReachability internetReachability = NetworkReachability::VIA_LOCAL_AREA;
 };
 

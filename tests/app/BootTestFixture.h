@@ -36,16 +36,6 @@ inline Engine::RuntimeOptions BootOptions(const std::string& folder = "") {
     return options;
 }
 
-// Every component of type T in the loaded scenes, in scene and hierarchy order.
-template <class T>
-std::vector<T*> FindAll() {
-    std::vector<T*> found;
-    for (const auto& scene : Engine::World::Current().scenes().loaded())
-        for (Engine::Node* root : scene->roots())
-            for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    return found;
-}
-
 // Whether a manager's own start has run, as far as it shows: its initialised flag, or for the two
 // managers that never set it, what their start loads.
 inline bool HasStarted(const Corvane::ManagerBase* manager) {
@@ -82,8 +72,7 @@ public:
 
     template <class T>
     static T* FirstOf() {
-        std::vector<T*> all = FindAll<T>();
-        return all.empty() ? nullptr : all.front();
+        return Engine::SceneManager::FindComponentOfType<T>(true);
     }
 
     void Step() {
@@ -122,7 +111,8 @@ public:
     // The managers of the loaded scenes in the order their priorities give, worked out here from the
     // scenes themselves (ties keep scene order).
     static std::vector<Engine::Ref<Corvane::ManagerBase>> SortedManagers() {
-        std::vector<Corvane::ManagerBase*> found = FindAll<Corvane::ManagerBase>();
+        std::vector<Corvane::ManagerBase*> found =
+            Engine::SceneManager::FindComponentsOfType<Corvane::ManagerBase>(true);
         std::stable_sort(found.begin(), found.end(),
                          [](auto* a, auto* b) { return a->initializationPriority() < b->initializationPriority(); });
         return {found.begin(), found.end()};

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -102,6 +104,56 @@ TEST_F(LookupTest, ComponentsByTypeInHierarchyOrder) {
     EXPECT_EQ(label->GetComponentInParent<Marker>()->id, 2);
     EXPECT_EQ(panel->GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(panel->GetComponentInChildren<Marker>(true)->id, 2);
+}
+
+TEST_F(LookupTest, ComponentsByTypeAcrossTheLoadedScenesInLoadAndHierarchyOrder) {
+    deep->AddComponent<Marker>(2);  // under the inactive panel
+    tail->AddComponent<Marker>(4);
+    Node* second = Node::Create("Second");  // a later root of the same scene
+    second->AddComponent<Marker>(5);
+    Node* kept = Node::Create("Kept");
+    kept->AddComponent<SpecialMarker>();
+    Engine::SceneManager::DontDestroyOnLoad(kept);  // the boot objects' scene, loaded after this one
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Later"));
+    Node* inactiveRoot = Node::Create("InactiveRoot");
+    inactiveRoot->AddComponent<Marker>(7);
+    inactiveRoot->SetActive(false);
+
+    auto ids = [](const std::vector<Marker*>& v) {
+        std::vector<int> out;
+        for (auto* m : v) out.push_back(m->id);
+        return out;
+    };
+    EXPECT_EQ(ids(Engine::SceneManager::FindComponentsOfType<Marker>()), (std::vector<int>{4, 5, 99}));
+    EXPECT_EQ(ids(Engine::SceneManager::FindComponentsOfType<Marker>(true)), (std::vector<int>{2, 4, 5, 99, 7}));
+    EXPECT_EQ(Engine::SceneManager::FindComponentOfType<Marker>()->id, 4);
+    EXPECT_EQ(Engine::SceneManager::FindComponentOfType<Marker>(true)->id, 2);
+    EXPECT_EQ(Engine::SceneManager::FindComponentOfType<SpecialMarker>()->id, 99);
+}
+
+TEST_F(LookupTest, CreationSerialsFollowCreationOrderWhereInstanceIdsReuseSlots) {
+    Node* first = Node::Create("First");
+    const std::uint64_t firstSerial = first->creationSerial();
+    const std::uint64_t firstId = first->instanceId();
+    Engine::DestroyImmediate(first);
+    Node* next = Node::Create("Next");
+    EXPECT_EQ(next->instanceId() & 0xffffffffu, firstId & 0xffffffffu);  // the freed slot again
+    EXPECT_GT(next->creationSerial(), firstSerial);
+    auto* marker = next->AddComponent<Marker>(1);
+    EXPECT_GT(marker->creationSerial(), next->creationSerial());
+    EXPECT_GT(root->creationSerial(), 0u);
+    EXPECT_LT(root->creationSerial(), button->creationSerial());  // made in that order by the fixture
+}
+
+TEST(CreationSerial, EachRuntimeNumbersItsObjectsAlike) {
+    std::vector<std::uint64_t> runs[2];
+    for (auto& serials : runs) {
+        TestSupport::TestRuntime harness;
+        Node* a = Node::Create("A");
+        Node* b = Node::Create("B", a);
+        serials = {a->creationSerial(), b->creationSerial(), a->transform().creationSerial()};
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 }  // namespace

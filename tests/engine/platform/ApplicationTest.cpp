@@ -160,3 +160,32 @@ TEST_F(ApplicationTest, ResetForgetsWhatTheRuntimeSet) {
     EXPECT_TRUE(Application::openedUrls().empty());
     EXPECT_EQ(Application::internetReachability(), Engine::NetworkReachability::VIA_LOCAL_AREA);
 }
+
+TEST_F(ApplicationTest, TheSafeAreaIsTheHostsOrElseTheWholeDisplay) {
+    EXPECT_EQ(Application::safeArea(), Engine::Rect(0, 0, 1080, 1920));
+    Engine::ApplicationSettings notched;
+    notched.displayWidth = 1170;
+    notched.displayHeight = 2532;
+    notched.safeArea = Engine::Rect(0, 102, 1170, 2289);
+    Application::Configure(notched);
+    EXPECT_EQ(Application::safeArea(), Engine::Rect(0, 102, 1170, 2289));
+}
+
+TEST_F(ApplicationTest, KeepAwakeAndMemoryRequestsLastUntilTheRuntimeEnds) {
+    EXPECT_FALSE(Application::keepScreenAwake());
+    Application::SetKeepScreenAwake(true);
+    Application::CollectGarbage();
+    Application::UnloadUnusedAssets();
+    Application::UnloadUnusedAssets();
+    EXPECT_TRUE(Application::keepScreenAwake());
+    EXPECT_EQ(Application::garbageCollectionRequests(), 1);
+    EXPECT_EQ(Application::unloadUnusedAssetsRequests(), 2);
+    Application::Reset();
+    EXPECT_FALSE(Application::keepScreenAwake());
+    EXPECT_EQ(Application::garbageCollectionRequests(), 0);
+    EXPECT_EQ(Application::unloadUnusedAssetsRequests(), 0);
+}
+
+TEST_F(ApplicationTest, TheEngineVersionIsTheBuildsOwn) {
+    EXPECT_EQ(Application::engineVersion(), "0.1.0");
+}
