@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Fields.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -73,19 +70,25 @@ TEST_F(PhysicsBodies, ASleepThresholdOfZeroOrLessKeepsARestingBodyAwake) {
     const struct {
         const char* how;
         float threshold;
-        bool fromFields;
+        bool fromTemplate;
     } cases[] = {
         {"zero", 0.0f, false},
         {"negative", -1.0f, false},
-        {"negative, from template fields", -1.0f, true},
+        {"negative, from a template", -1.0f, true},
     };
     std::vector<RigidBody*> bodies;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        RigidBody* box = MakeBox(cases[i].how, Vector3(3.0f * i, 0.5f, 0), Vector3(1, 1, 1));
-        if (cases[i].fromFields)
-            box->LoadFields(Fields(nlohmann::ordered_json{{"sleepThreshold", cases[i].threshold}}, "RigidBody"));
-        else
+        const Vector3 position(3.0f * i, 0.5f, 0);
+        RigidBody* box = nullptr;
+        if (cases[i].fromTemplate) {
+            Node* node = Resources::Instantiate("Prefabs/PhysicsTest/Insomniac");  // "sleepThreshold": -1
+            ASSERT_NE(node, nullptr);
+            node->transform().SetPosition(position);
+            box = node->GetComponent<RigidBody>();
+        } else {
+            box = MakeBox(cases[i].how, position, Vector3(1, 1, 1));
             box->SetSleepThreshold(cases[i].threshold);
+        }
         bodies.push_back(box);
     }
     RigidBody* sleeper = MakeBox("Default threshold", Vector3(-3, 0.5f, 0), Vector3(1, 1, 1));
