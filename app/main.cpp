@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
+#include "boot/Loader.h"
+#include "boot/LoadingUI.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -16,10 +20,6 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "foundation/boot/BootTrace.h"
-#include "foundation/boot/GameComponents.h"
-#include "foundation/boot/Loader.h"
-#include "foundation/boot/LoadingUI.h"
 
 namespace {
 

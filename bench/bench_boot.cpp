@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
+#include "boot/Loader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -16,9 +19,6 @@
 #include "engine/host/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
-#include "foundation/boot/BootTrace.h"
-#include "foundation/boot/GameComponents.h"
-#include "foundation/boot/Loader.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

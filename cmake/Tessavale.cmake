@@ -47,3 +47,10 @@ function(tessavale_test folder)
   gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "TESSAVALE_RESOURCES=${TESSAVALE_RESOURCES_DIR}")
 endfunction()
+
+# tessavale_layers(<out-var>): the project's top-level folders, lowest layer first, from cmake/layers.txt
+# (the one place that names their order).
+function(tessavale_layers out)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt lines REGEX "^[a-z]")
+  set(${out} ${lines} PARENT_SCOPE)
+endfunction()

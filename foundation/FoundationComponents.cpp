@@ -1,9 +1,12 @@
 #include "foundation/FoundationComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "foundation/AnalyticsManager.h"
+#include "foundation/AsyncWebRequestManager.h"
 #include "foundation/CensorshipManager.h"
 #include "foundation/ConnectivityManager.h"
 #include "foundation/InitializationManager.h"
+#include "foundation/OnlineTimeManager.h"
 #include "foundation/StringManager.h"
 
 namespace Corvane {
@@ -13,6 +16,9 @@ void RegisterFoundationComponents() {
     Engine::ComponentRegistry::Register<StringManager>("StringManager");
     Engine::ComponentRegistry::Register<CensorshipManager>("CensorshipManager");
     Engine::ComponentRegistry::Register<ConnectivityManager>("ConnectivityManager");
+    Engine::ComponentRegistry::Register<OnlineTimeManager>("OnlineTimeManager");
+    Engine::ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    Engine::ComponentRegistry::Register<AsyncWebRequestManager>("AsyncWebRequestManager");
 }
 
 }  // namespace Corvane

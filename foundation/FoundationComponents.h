@@ -3,8 +3,10 @@
 
 namespace Corvane {
 
-// "InitializationManager", "StringManager", "CensorshipManager", "ConnectivityManager". Called once at
-// start-up (and by tests that load scenes naming them).
+// "InitializationManager", "StringManager", "CensorshipManager", "ConnectivityManager",
+// "OnlineTimeManager", "AnalyticsManager", "AsyncWebRequestManager". The boot calls it with every other
+// folder's (see boot/GameComponents.h); tests that load scenes naming these call it too. Registering twice
+// is harmless.
 void RegisterFoundationComponents();
 
 }  // namespace Corvane

@@ -16,7 +16,7 @@
 #include "engine/platform/Http.h"
 #include "foundation/AnalyticsManager.h"
 #include "foundation/AsyncWebRequestManager.h"
-#include "foundation/NetComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "foundation/OnlineTimeManager.h"
 #include "foundation/WebFiles.h"
 #include "tests/support/LogCapture.h"
@@ -269,7 +269,7 @@ TEST(WebFilesUrl, LoggableUrlDropsCredentialsQueryAndFragment) {
 class NetComponentsTest : public TestSupport::RuntimeTest {};
 
 TEST_F(NetComponentsTest, SceneFilesCanNameTheClockAnalyticsAndRequestList) {
-    Corvane::RegisterNetComponents();
+    Corvane::RegisterFoundationComponents();
     const auto json = nlohmann::ordered_json::parse(R"({"name": "Services", "components": [
         {"type": "OnlineTimeManager", "initializationPriority": 3},
         {"type": "AnalyticsManager", "initializationPriority": -5},

@@ -14,7 +14,7 @@
 #include "profile/Profile.h"
 #include "sdk/cloudservices/LocalCloudServices.h"
 #include "services/RemoteConfigClient.h"
-#include "tests/app/BootTestFixture.h"
+#include "tests/boot/BootTestFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/navigation/ScreenManager.h"

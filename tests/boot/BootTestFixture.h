@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
+#include "boot/Loader.h"
+#include "boot/LoadingUI.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -19,10 +23,6 @@
 #include "foundation/CensorshipManager.h"
 #include "foundation/ManagerBase.h"
 #include "foundation/StringManager.h"
-#include "foundation/boot/BootTrace.h"
-#include "foundation/boot/GameComponents.h"
-#include "foundation/boot/Loader.h"
-#include "foundation/boot/LoadingUI.h"
 #include "tests/support/TestRuntime.h"
 
 namespace BootTests {

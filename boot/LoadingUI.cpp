@@ -1,5 +1,6 @@
-#include "foundation/boot/LoadingUI.h"
+#include "boot/LoadingUI.h"
 
+#include "boot/Loader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/Utils.h"
-#include "foundation/boot/Loader.h"
 
 namespace Corvane {
 

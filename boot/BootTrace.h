@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "boot/Loader.h"
 #include "engine/core/Event.h"
-#include "foundation/boot/Loader.h"
 
 namespace Corvane {
 

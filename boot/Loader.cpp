@@ -1,4 +1,4 @@
-#include "foundation/boot/Loader.h"
+#include "boot/Loader.h"
 
 #include <exception>
 #include <string>

@@ -12,7 +12,7 @@
 #include "engine/platform/FileSystem.h"
 #include "profile/Profile.h"
 #include "sdk/cloudservices/LocalCloudServices.h"
-#include "tests/app/BootTestFixture.h"
+#include "tests/boot/BootTestFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/navigation/Screen.h"
 #include "ui/navigation/ScreenManager.h"

@@ -1,4 +1,4 @@
-#include "foundation/boot/BootTrace.h"
+#include "boot/BootTrace.h"
 
 #include <cstdio>
 

@@ -1,0 +1,27 @@
+#include "boot/GameComponents.h"
+
+#include "boot/Loader.h"
+#include "boot/LoadingUI.h"
+#include "engine/core/ComponentRegistry.h"
+#include "foundation/FoundationComponents.h"
+#include "profile/ProfileComponents.h"
+#include "services/ServicesComponents.h"
+#include "ui/UiComponents.h"
+
+namespace Corvane {
+
+void RegisterBootComponents() {
+    Engine::ComponentRegistry::Register<Loader>("Loader");
+    Engine::ComponentRegistry::Register<LoadingUI>("LoadingUI");
+}
+
+void RegisterGameComponents() {
+    // In layer order, one line per game folder.
+    RegisterFoundationComponents();
+    RegisterProfileComponents();
+    RegisterUiComponents();
+    RegisterServicesComponents();
+    RegisterBootComponents();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,3 @@
+// Planted: the lowest layer reaches the highest.
+#include "low/Base.h"
+  #  include "high/Top.h"
