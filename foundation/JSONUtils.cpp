@@ -184,9 +184,14 @@ Json JSONUtils::EncodeTimestamp(const Engine::DateTime& date) {
 Engine::DateTime JSONUtils::DecodeTimestamp(JsonView node, const Engine::DateTime& defaultValue) {
     if (node.Text().empty()) return defaultValue;
     const double milliseconds = std::round(node.AsDouble() * 1000.0);
-    const double ticks = milliseconds * Engine::TimeSpan::TicksPerMillisecond + static_cast<double>(EPOCH.Ticks());
-    if (!(ticks >= 0.0 && ticks <= static_cast<double>(Engine::DateTime::MaxTicks))) return defaultValue;
-    return Engine::DateTime(static_cast<std::int64_t>(ticks), Engine::DateTimeKind::UTC);
+    // The range test may be rough; the ticks themselves are counted in integers, since a double near the
+    // calendar's tick counts (about 6e17) cannot hold them to the millisecond.
+    const double roughTicks = milliseconds * Engine::TimeSpan::TicksPerMillisecond + static_cast<double>(EPOCH.Ticks());
+    if (!(roughTicks >= 0.0 && roughTicks <= static_cast<double>(Engine::DateTime::MaxTicks))) return defaultValue;
+    const std::int64_t ticks =
+        EPOCH.Ticks() + static_cast<std::int64_t>(milliseconds) * Engine::TimeSpan::TicksPerMillisecond;
+    if (ticks < 0 || ticks > Engine::DateTime::MaxTicks) return defaultValue;
+    return Engine::DateTime(ticks, Engine::DateTimeKind::UTC);
 }
 
 Json JSONUtils::EncodeTimeSpan(const Engine::TimeSpan& span) {

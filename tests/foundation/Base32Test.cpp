@@ -27,6 +27,23 @@ TEST(Base32, BytesUseTheBitOrderOfTheStandardWithLowerCaseDigits) {
     EXPECT_FALSE(Base32::ToBytes("ab-c").has_value());
 }
 
+TEST(Base32, WholeGroupsOfFiveBytesNeedNoPaddingEitherWay) {
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* text;
+    } cases[] = {
+        {{0x00, 0x01, 0x02, 0x03, 0x04}, "000g40r4"},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "zzzzzzzz"},
+        {{0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09}, "000g40r40m30e209"},
+    };
+    for (const auto& c : cases) {
+        for (bool padInput : {false, true}) {
+            EXPECT_EQ(Base32::FromBytes(c.bytes, padInput), c.text) << c.text << (padInput ? " padded" : "");
+        }
+        EXPECT_EQ(Base32::ToBytes(c.text), c.bytes) << c.text;
+    }
+}
+
 TEST(Base32, NumbersReadBackWithAliasesAndEitherCase) {
     EXPECT_EQ(Base32::FromBase10(0), "0");
     EXPECT_EQ(Base32::FromBase10(32), "10");

@@ -20,7 +20,29 @@ TEST(CurrencyConverter, ConvertsThroughUsDollarValues) {
     EXPECT_EQ(CurrencyConverter::Convert(D("2.50"), "usd", "USD"), D("2.5"));
     EXPECT_EQ(CurrencyConverter::Convert(Decimal(1), "kwd", "usd"), D("3.2664127454858"));
     EXPECT_EQ(CurrencyConverter::Convert(Decimal(1), "irr", "usd"), D("0.000023835909530758"));
-    EXPECT_EQ(CurrencyConverter::Convert(Decimal(1), "gbp", "eur"), D("1.2519098313701") / D("1.0758123497481"));
+}
+
+TEST(CurrencyConverter, ConvertsBetweenTwoOtherCurrenciesThroughTheirDollarValues) {
+    // Worked by hand from the table's rows: amount x dollars per unit of the source / dollars per unit of the target.
+    const struct {
+        const char* amount;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"1", "gbp", "eur", "1.1636879160787036754692632557"},
+        {"7.5", "GBP", "eur", "8.7276593705902775660194744175"},
+        {"2500", "jpy", "eur", "16.713879182655763494545295770"},
+        {"4.99", "eur", "gbp", "4.2880912752062224352371725059"},
+    };
+    for (const auto& c : cases) {
+        const Decimal result = CurrencyConverter::Convert(D(c.amount), c.from, c.to);
+        const Decimal difference = result - D(c.expected);
+        EXPECT_LT(difference, D("0.000000000000000000000001"))
+            << c.amount << " " << c.from << ": " << result.ToString();
+        EXPECT_GT(difference, D("-0.000000000000000000000001"))
+            << c.amount << " " << c.from << ": " << result.ToString();
+    }
 }
 
 TEST(CurrencyConverter, UnknownOrMissingCodesGiveZero) {

@@ -136,6 +136,31 @@ TEST(JSONUtils, TimestampsAndSpansCountSecondsToTheMillisecond) {
     EXPECT_EQ(JSONUtils::DecodeTimeSpan(Json(), Engine::TimeSpan(5)), Engine::TimeSpan(5));
 }
 
+TEST(JSONUtils, AStoredTimestampReadsBackToTheMillisecond) {
+    const DateTime dates[] = {
+        DateTime(2020, 1, 2, 3, 4, 5, 1, Engine::DateTimeKind::UTC),
+        DateTime(2020, 1, 2, 3, 4, 5, 999, Engine::DateTimeKind::UTC),
+        DateTime(2031, 7, 19, 23, 59, 59, 7, Engine::DateTimeKind::UTC),
+        DateTime(1969, 12, 31, 23, 59, 59, 1, Engine::DateTimeKind::UTC),  // before the epoch
+    };
+    for (const DateTime& date : dates) {
+        const std::string stored = JSONUtils::EncodeTimestamp(date).dump();
+        const DateTime read = JSONUtils::DecodeTimestamp(Json::parse(stored));
+        EXPECT_EQ(read, date) << stored;
+        EXPECT_EQ(read.Millisecond(), date.Millisecond()) << stored;
+    }
+    // A stored number between two milliseconds reads as the nearer one.
+    const struct {
+        double seconds;
+        DateTime expected;
+    } numbers[] = {
+        {1577934245.5996, DateTime(2020, 1, 2, 3, 4, 5, 600, Engine::DateTimeKind::UTC)},
+        {1577934245.9996, DateTime(2020, 1, 2, 3, 4, 6, 0, Engine::DateTimeKind::UTC)},
+        {-0.9994, DateTime(1969, 12, 31, 23, 59, 59, 1, Engine::DateTimeKind::UTC)},
+    };
+    for (const auto& n : numbers) EXPECT_EQ(JSONUtils::DecodeTimestamp(Json(n.seconds)), n.expected) << n.seconds;
+}
+
 TEST(JSONUtils, DecimalsKeepTheirScaleUpToFourPlaces) {
     auto d = [](const char* text) { return Decimal::Parse(text).value(); };
     EXPECT_EQ(JSONUtils::EncodeDecimal(d("0.12345")), Json("0.1234"));

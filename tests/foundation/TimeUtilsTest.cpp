@@ -39,6 +39,7 @@ TEST_F(TimeUtilsTest, FormatsCountdownsInTheirLongMediumAndShortForms) {
     } cases[] = {
         {Span(45, 3, 0, 0), "1mo 2w", "1mo 2w 1d", "1083:00:00"},
         {Span(35, 0, 0, 0), "1mo", "1mo 0w 5d", "840:00:00"},
+        {Span(37, 0, 0, 0), "1mo 1w", "1mo 1w 0d", "888:00:00"},  // a remainder of exactly one week
         {Span(30, 0, 0, 0), "1mo", "1mo 0w 0d", "720:00:00"},
         {Span(14, 0, 0, 0), "2w", "2w 0d 0h", "336:00:00"},
         {Span(8, 0, 0, 0), "1w 1d", "1w 1d 0h", "192:00:00"},
