@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "sdk/nativebridge/LocalNativeBridge.h"
 #include "tests/support/TestRuntime.h"
 
@@ -41,6 +46,24 @@ TEST(NativeBridge, AnInstalledBridgeAnswersUntilTheRuntimeEnds) {
     Sdk::NativeBridge::Install(&fixed);
     runtime.End();
     EXPECT_EQ(&Sdk::NativeBridge::Current(), &Sdk::LocalNativeBridge::Shared());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NativeBridge, TheLocaleCountryIsUpperCaseOrNone) {
+    TestSupport::TestRuntime runtime;
+    Sdk::NativeBridge& bridge = Sdk::NativeBridge::Current();
+    EXPECT_EQ(bridge.LocaleCountry(), std::nullopt);  // a host that cannot tell
+    for (const auto& [scripted, expected] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {"gb", "GB"}, {" De ", "DE"}, {"", std::nullopt}}) {
+        Sdk::LocalNativeBridge::Shared().SetLocaleCountry(scripted);
+        EXPECT_EQ(bridge.LocaleCountry(), expected) << scripted;
+    }
+    Sdk::LocalNativeBridge::Shared().SetLocaleCountry("fr");
+    runtime.End();
+    EXPECT_EQ(bridge.LocaleCountry(), std::nullopt);
 }
 
 }  // namespace
