@@ -4,6 +4,7 @@
 #include "boot/LoadingUI.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/FoundationComponents.h"
+#include "match/MatchComponents.h"
 #include "profile/ProfileComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterFoundationComponents();
     RegisterProfileComponents();
     RegisterUiComponents();
+    RegisterMatchComponents();
     RegisterServicesComponents();
     RegisterBootComponents();
 }

@@ -33,8 +33,12 @@ PhysicsSystem::PhysicsSystem() {
     m_world->setGravity(ToBullet(m_gravity));
     // Sleeping bodies and static colliders keep their boxes; whoever moves one updates its box.
     m_world->setForceUpdateAllAabbs(false);
+    // The active scene's settings apply; so do those of a scene loaded beside it that brings physics settings
+    // of its own (the main scene holding the match loads additively after the boot scene).
     m_sceneLoaded = SceneManager::sceneLoaded.Subscribe(nullptr, [this](Scene& scene, LoadSceneMode) {
-        if (World::TryCurrent() && &scene == SceneManager::GetActiveScene()) ApplySceneSettings(scene.settings());
+        if (!World::TryCurrent()) return;
+        if (&scene == SceneManager::GetActiveScene() || scene.settings().contains("physics"))
+            ApplySceneSettings(scene.settings());
     });
 }
 

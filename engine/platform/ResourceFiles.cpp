@@ -54,7 +54,7 @@ std::optional<std::string> ResourceFiles::Find(std::string_view path) {
         return std::nullopt;
     }
     std::string base = FileSystem::Join(folder(), path);
-    for (const char* extension : {".json", ".txt", ""}) {
+    for (const char* extension : {".json", ".txt", ".png", ""}) {
         std::string candidate = base + extension;
         if (FileSystem::Exists(candidate)) return candidate;
     }

@@ -19,7 +19,7 @@ public:
     // Back to the default folder (environment, then the build's).
     static void Reset();
 
-    // Tries `path` + ".json", + ".txt", then `path` itself; returns the file's full path.
+    // Tries `path` + ".json", + ".txt", + ".png" (pictures), then `path` itself; returns the file's full path.
     static std::optional<std::string> Find(std::string_view path);
     static bool Exists(std::string_view path) { return Find(path).has_value(); }
     // The whole file as text (its bytes; the caller decides how to decode them).

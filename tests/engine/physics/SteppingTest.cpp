@@ -103,4 +103,15 @@ TEST_F(PhysicsStepping, OddSceneSettingsKeepWhatTheyCanAndWarnAboutTheRest) {
     EXPECT_LT(pane->transform().position().y, -0.5f);
 }
 
+TEST_F(PhysicsStepping, ASceneLoadedBesideTheActiveOneBringsItsPhysicsSettings) {
+    // The boot scene stays active; the scene loaded beside it carries the match's gravity and matrix.
+    Scene* active = SceneManager::CreateScene("Boot");
+    ASSERT_TRUE(SceneManager::SetActiveScene(active));
+    TestSupport::LogCapture log;
+    ASSERT_NE(SceneManager::LoadScene("PhysicsOddSettings", LoadSceneMode::ADDITIVE), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene(), active);
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -2, 0));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Glass"), LayerMask::NameToLayer("Stone")));
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ protected:
         Put("resources/JSON/Both.json", "json wins");
         Put("resources/JSON/Both.txt", "txt loses");
         Put("resources/Data/raw.bytes", "exact name");
+        Put("resources/Textures/Items/Apple.png", "picture bytes");
         Put("resources/Notes/a..b.txt", "dots inside a name are fine");
         ResourceFiles::SetFolder(folder.Path("resources"));
     }
@@ -45,6 +46,7 @@ TEST_F(ResourceFilesTest, LoadsByPathWithoutExtension) {
         {"Data/raw.bytes", "exact name"},
         {"JSON/Config/BaseConfig.json", "{\"base\": true}"},
         {"Notes/a..b", "dots inside a name are fine"},
+        {"Textures/Items/Apple", "picture bytes"},  // pictures are named without their extension too
     };
     for (auto& [path, text] : table) {
         auto loaded = ResourceFiles::LoadText(path);
