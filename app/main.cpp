@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/PlayCommand.h"
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
@@ -42,6 +43,7 @@ std::string DataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "play") return Tessavale::RunPlay(argc - 1, argv + 1);
     double limitSeconds = 60.0;
     if (argc > 1) limitSeconds = std::max(1.0, std::atof(argv[1]));
 

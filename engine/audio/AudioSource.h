@@ -90,17 +90,22 @@ public:
     // ignoreListenerVolume.
     void LoadFields(const nlohmann::ordered_json& fields) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
+    // ---- what a sound device plays now
     struct OneShot {
         std::shared_ptr<const AudioClip> clip;
         double position = 0.0;
         float volumeScale = 1.0f;
     };
+    // The one-shots sounding over the clip, each with its position.
+    const std::vector<OneShot>& oneShots() const { return m_oneShots; }
+    // Seconds left before a delayed Play starts sounding (0 when none).
+    float delayRemaining() const { return static_cast<float>(m_delay); }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
     void Start(float delay);
 
     std::shared_ptr<const AudioClip> m_clip;

@@ -1,0 +1,101 @@
+#pragma once
+// The desktop host: a window with an OpenGL 3.3 core context, stepping a Runtime with the display's real
+// frame time at the game's target frame rate, drawing the scene and the UI model after each frame, and
+// bringing in SDL's input and sound. The game runs in it exactly as headless: nothing in the game knows
+// which host it has.
+//
+// Use: Open the window, make the Runtime with DisplaySettings() (so the game lays out for this window),
+// Attach the runtime, then RunFrame until it returns false. Tests and screenshots use StepFrame with a
+// fixed frame time instead, and Capture to read what the last frame drew.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/ApplicationSettings.h"
+#include "engine/time/SystemDeviceClock.h"
+#include "engine/window/PngFile.h"
+
+namespace Engine {
+
+class AudioOutput;
+class GlyphAtlas;
+class InputBridge;
+class Runtime;
+class SceneDrawer;
+class TextureCache;
+class UiDrawer;
+
+struct WindowOptions {
+    int width = 540;  // window points
+    int height = 960;
+    std::string title = "Tessavale";
+    bool hidden = false;  // screenshots and tests need no window on screen
+    bool vsync = true;
+    bool audio = true;
+    // The device clock follows the system's calendar; tests keep the runtime's stepped clock.
+    bool systemClock = true;
+    // The phone the layout is made for: the window counts as that phone scaled to the window's size, so a
+    // layout in physical units fills the window as it fills the phone.
+    int referenceWidth = 1080;
+    int referenceHeight = 1920;
+    float referenceDpi = 420.0f;
+};
+
+class WindowHost {
+public:
+    // Opens the window; null with the reason in `error` when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<WindowHost> Open(const WindowOptions& options, std::string& error);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // The application settings `base` with this window's display size, dpi and refresh rate.
+    ApplicationSettings DisplaySettings(ApplicationSettings base = {}) const;
+    // Hosts the runtime: the device clock becomes the system's and the sound device starts.
+    void Attach(Runtime& runtime);
+
+    // One frame on the real clock: input, the runtime's frame, drawing, presenting, then a wait for the
+    // target frame rate. False once the player closed the window or the game quit.
+    bool RunFrame();
+    // One frame of `dt` seconds, drawn and presented, with no waiting (tests, screenshots).
+    bool StepFrame(double dt);
+
+    // Draws the current state again and reads it back, top row first.
+    RgbaImage Capture();
+    bool SaveScreenshot(const std::string& path);
+
+    SDL_Window* window() const { return m_window; }
+    int drawableWidth() const { return m_drawableWidth; }
+    int drawableHeight() const { return m_drawableHeight; }
+    // Draw calls and the time of the last frame's drawing, in milliseconds.
+    int lastDrawCalls() const { return m_lastDrawCalls; }
+    double lastDrawMilliseconds() const { return m_lastDrawMs; }
+
+private:
+    WindowHost() = default;
+    bool Pump();
+    void Draw();
+    void Present();
+    void RefreshDisplay();
+
+    WindowOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_GLContext m_context = nullptr;
+    Runtime* m_runtime = nullptr;
+    SystemDeviceClock m_systemClock;
+    std::unique_ptr<InputBridge> m_input;
+    std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<GlyphAtlas> m_atlas;
+    std::unique_ptr<SceneDrawer> m_scene;
+    std::unique_ptr<UiDrawer> m_ui;
+    std::unique_ptr<AudioOutput> m_audio;
+    int m_drawableWidth = 0, m_drawableHeight = 0;
+    Uint64 m_lastCounter = 0;
+    int m_lastDrawCalls = 0;
+    double m_lastDrawMs = 0.0;
+    bool m_quit = false;
+};
+
+}  // namespace Engine

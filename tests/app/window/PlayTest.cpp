@@ -1,0 +1,180 @@
+// The real game in the window: it boots to its first screen and draws it, `tessavale play` writes its
+// screenshot and refuses to run without a display; and the sound device's mixer follows the audio model.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/PlayCommand.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/Runtime.h"
+#include "engine/window/AudioOutput.h"
+#include "engine/window/PngFile.h"
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
+#include "tests/app/window/WindowTestFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace WindowTests {
+namespace {
+
+const Rgb SPLASH{27, 42, 74};  // the splash screen's background, #1B2A4A
+
+class BootInWindowTest : public WindowTest {};
+
+TEST_F(BootInWindowTest, TheGameBootsToItsFirstScreenAndDrawsIt) {
+    Corvane::RegisterGameComponents();
+    Corvane::BootTrace trace;
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Boot"));
+    for (int frame = 0; frame < 600 && Corvane::BootTrace::CurrentScreen().empty(); ++frame) Step(1);
+    ASSERT_FALSE(Corvane::BootTrace::CurrentScreen().empty());
+    Step(2);
+    const Engine::RgbaImage shot = Capture();
+    Keep(shot, "boot-first-screen");
+    // The first screen covers the whole window.
+    for (float x : {2.0f, 180.0f, 357.0f})
+        for (float y : {2.0f, 320.0f, 637.0f}) EXPECT_TRUE(PixelIs(shot, x, y, SPLASH, 2));
+}
+
+class PlayCommandTest : public ::testing::Test {
+protected:
+    static int Play(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        return Tessavale::RunPlay(static_cast<int>(argv.size()), argv.data());
+    }
+};
+
+TEST_F(PlayCommandTest, AScreenshotRunIsAPngOfTheBootedGame) {
+    std::string reason;
+    ASSERT_TRUE(TestSupport::VirtualDisplay::Ensure(&reason)) << reason;
+    TestSupport::TempFolder folder;
+    const std::string png = folder.path() + "/shot.png";
+    ASSERT_EQ(Play({"play", "--data", folder.path() + "/data", "--width", "270", "--height", "480", "--screenshot", png,
+                    "--frames", "180"}),
+              0);
+    Engine::RgbaImage image;
+    ASSERT_TRUE(Engine::PngFile::Read(png, image));
+    EXPECT_EQ(image.width, 270);
+    EXPECT_EQ(image.height, 480);
+    EXPECT_TRUE(PixelIs(image, 135, 240, SPLASH, 2));
+}
+
+TEST_F(PlayCommandTest, WithoutADisplayItSaysSoAndEndsWithTwo) {
+    // A display that does not exist (an unset one would fall back to the machine's first display).
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    setenv("DISPLAY", ":65000", 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    TestSupport::TempFolder folder;
+    testing::internal::CaptureStderr();
+    const int status = Play({"play", "--data", folder.path(), "--screenshot", folder.path() + "/none.png"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_VIDEODRIVER");
+    if (saved.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", saved.c_str(), 1);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/none.png"));
+}
+
+TEST_F(PlayCommandTest, BadArgumentsAreRefusedWithTheUsage) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Play({"play", "--width", "wide"}), 64);
+    EXPECT_EQ(Play({"play", "--frames"}), 64);
+    EXPECT_EQ(Play({"play", "--colour", "red"}), 64);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("usage: tessavale play"), std::string::npos);
+}
+
+// ---- the mixer ----------------------------------------------------------------------------------------------
+
+class MixerTest : public TestSupport::RuntimeTest {};
+
+TEST_F(MixerTest, VoicesFollowThePlayingSourcesAtTheirHeardVolume) {
+    Engine::Node::Create("Ears")->AddComponent<Engine::AudioListener>();
+    auto clip = Engine::AudioClip::Register("Test/beep", 0.5f);
+    auto music = Engine::AudioClip::Register("Test/theme", 20.0f);
+    Engine::Node* node = Engine::Node::Create("Speaker");
+    auto* source = node->AddComponent<Engine::AudioSource>();
+    source->SetClip(music);
+    source->SetVolume(0.8f);
+    source->SetLoop(true);
+    source->Play();
+    source->PlayOneShot(clip, 0.5f);
+    Engine::Node* far = Engine::Node::Create("Far");
+    far->transform().SetPosition({0, 0, 50});
+    auto* distant = far->AddComponent<Engine::AudioSource>();
+    distant->SetClip(clip);
+    distant->SetSpatialBlend(1.0f);
+    distant->SetRolloffMode(Engine::AudioRolloffMode::LINEAR);
+    distant->SetMaxDistance(100.0f);
+    distant->Play();
+    Step(6);
+
+    Engine::AudioOutput output;  // never opened: the mixer runs without a device
+    output.Sync();
+    ASSERT_EQ(output.voices().size(), 3u);
+    EXPECT_EQ(output.voices()[0].clip, "Test/theme");
+    EXPECT_FLOAT_EQ(output.voices()[0].gain, 0.8f);
+    EXPECT_TRUE(output.voices()[0].loop);
+    EXPECT_NEAR(output.voices()[0].position, 0.1, 1e-4);  // six frames of 1/60 s
+    EXPECT_EQ(output.voices()[1].clip, "Test/beep");
+    EXPECT_FLOAT_EQ(output.voices()[1].gain, 0.4f);      // the one-shot at half the source's volume
+    EXPECT_NEAR(output.voices()[2].gain, 0.505f, 1e-3);  // 49 of the 99 units from full volume to none
+
+    std::vector<float> samples(2 * 960);
+    output.Mix(samples.data(), 960);
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.05f);
+
+    // Muted and stopped sources are not heard.
+    source->SetMute(true);
+    distant->Stop();
+    output.Sync();
+    EXPECT_TRUE(output.voices().empty());
+    output.Mix(samples.data(), 960);
+    for (float s : samples) ASSERT_EQ(s, 0.0f);
+}
+
+TEST(PngFile, WritesAndReadsBackEveryPixelAndRefusesWhatIsNoPicture) {
+    TestSupport::TempFolder folder;
+    Engine::RgbaImage image;
+    image.width = 3;
+    image.height = 2;
+    image.pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255};
+    ASSERT_TRUE(Engine::PngFile::Write(folder.path() + "/p.png", image));
+    Engine::RgbaImage back;
+    ASSERT_TRUE(Engine::PngFile::Read(folder.path() + "/p.png", back));
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels, image.pixels);
+
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Engine::PngFile::Decode("not a picture at all", back, "Bad"));
+    EXPECT_TRUE(log.Contains("picture 'Bad' is not a PNG file"));
+    std::string truncated;
+    {
+        std::ifstream in(folder.path() + "/p.png", std::ios::binary);
+        truncated.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    truncated.resize(truncated.size() / 2);
+    EXPECT_FALSE(Engine::PngFile::Decode(truncated, back, "Cut"));
+    EXPECT_TRUE(back.empty());
+}
+
+}  // namespace
+}  // namespace WindowTests
