@@ -113,6 +113,8 @@ int RunPlay(int argc, char** argv) {
     Engine::RuntimeOptions options;
     options.dataFolder = args.dataFolder;
     options.frameTime = SCREENSHOT_FRAME;
+    // A screenshot run is reproducible: its calendar follows its frames. Play follows the real one.
+    options.deviceClock = screenshot ? Engine::DeviceClockChoice::HEADLESS : Engine::DeviceClockChoice::SYSTEM;
     options.application = host->DisplaySettings(options.application);
     int status = 0;
     {

@@ -10,7 +10,6 @@
 #include "engine/host/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/time/DeviceClock.h"
 #include "engine/time/FrameClock.h"
 #include "engine/window/AudioOutput.h"
 #include "engine/window/GlyphAtlas.h"
@@ -119,7 +118,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
 
 WindowHost::~WindowHost() {
     m_audio.reset();
-    if (m_runtime && &DeviceClock::Current() == &m_systemClock) DeviceClock::SetCurrent(nullptr);
+    if (m_runtime && Runtime::Current() == m_runtime && m_runtime->host() == this) m_runtime->SetHost(nullptr);
     if (m_context) {
         SDL_GL_MakeCurrent(m_window, m_context);
         m_ui.reset();
@@ -163,8 +162,8 @@ void WindowHost::RefreshDisplay() {
 
 void WindowHost::Attach(Runtime& runtime) {
     m_runtime = &runtime;
+    runtime.SetHost(this);
     Application::Configure(DisplaySettings(Application::settings()));
-    if (m_options.systemClock) DeviceClock::SetCurrent(&m_systemClock);
     if (m_options.audio) {
         m_audio = std::make_unique<AudioOutput>();
         if (!m_audio->Open()) m_audio.reset();
@@ -176,7 +175,22 @@ void WindowHost::Attach(Runtime& runtime) {
 
 // ---- frames ---------------------------------------------------------------------------------------------------
 
-bool WindowHost::Pump() {
+void WindowHost::PumpInput(Runtime& runtime) {
+    (void)runtime;
+    Pump();
+}
+
+void WindowHost::Present(Runtime& runtime) {
+    (void)runtime;
+    if (m_audio) m_audio->Sync();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Draw();
+    Show();
+    m_lastDrawMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowHost::Pump() {
     m_input->BeginPump();
     // Sizes can change without an event reaching us first (a window manager's own resize).
     RefreshDisplay();
@@ -185,24 +199,15 @@ bool WindowHost::Pump() {
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED))
             RefreshDisplay();
-        if (!m_input->Handle(event, m_window, m_runtime) && !m_quit) {
-            m_quit = true;
-            if (m_runtime) m_runtime->Quit();
-        }
+        if (!m_input->Handle(event, m_window, m_runtime)) m_quit = true;
     }
-    return !m_quit;
 }
 
 bool WindowHost::StepFrame(double dt) {
     if (!m_runtime) return false;
-    Pump();
-    if (!m_quit) m_runtime->Step(dt);
-    if (m_audio) m_audio->Sync();
-    const Uint64 start = SDL_GetPerformanceCounter();
-    Draw();
-    Present();
-    m_lastDrawMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
+    m_runtime->Step(dt);
+    // The close button ends the game as a quit from the game would, after the frame that saw it.
+    if (m_quit && !m_runtime->quitRequested()) m_runtime->Quit();
     return !m_quit && !m_runtime->quitRequested();
 }
 
@@ -245,7 +250,7 @@ void WindowHost::Draw() {
     m_lastDrawCalls = m_scene->drawCalls() + m_ui->drawCalls();
 }
 
-void WindowHost::Present() {
+void WindowHost::Show() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g_target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_drawableWidth, m_drawableHeight, 0, 0, m_drawableWidth, m_drawableHeight,

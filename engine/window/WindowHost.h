@@ -4,17 +4,20 @@
 // bringing in SDL's input and sound. The game runs in it exactly as headless: nothing in the game knows
 // which host it has.
 //
-// Use: Open the window, make the Runtime with DisplaySettings() (so the game lays out for this window),
-// Attach the runtime, then RunFrame until it returns false. Tests and screenshots use StepFrame with a
-// fixed frame time instead, and Capture to read what the last frame drew.
+// It is the runtime's host: the runtime calls PumpInput before each frame's input and Present after the
+// frame is done, so the window's part of a frame is the same whoever steps it.
+//
+// Use: Open the window, make the Runtime with DisplaySettings() (so the game lays out for this window)
+// and the system device clock, Attach the runtime, then RunFrame until it returns false. Tests and
+// screenshots use StepFrame with a fixed frame time instead, and Capture to read what was drawn.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/host/RuntimeHost.h"
 #include "engine/platform/ApplicationSettings.h"
-#include "engine/time/SystemDeviceClock.h"
 #include "engine/window/PngFile.h"
 
 namespace Engine {
@@ -34,8 +37,6 @@ struct WindowOptions {
     bool hidden = false;  // screenshots and tests need no window on screen
     bool vsync = true;
     bool audio = true;
-    // The device clock follows the system's calendar; tests keep the runtime's stepped clock.
-    bool systemClock = true;
     // The phone the layout is made for: the window counts as that phone scaled to the window's size, so a
     // layout in physical units fills the window as it fills the phone.
     int referenceWidth = 1080;
@@ -43,18 +44,22 @@ struct WindowOptions {
     float referenceDpi = 420.0f;
 };
 
-class WindowHost {
+class WindowHost final : public RuntimeHost {
 public:
     // Opens the window; null with the reason in `error` when there is no display or no OpenGL 3.3.
     static std::unique_ptr<WindowHost> Open(const WindowOptions& options, std::string& error);
-    ~WindowHost();
+    ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
     // The application settings `base` with this window's display size, dpi and refresh rate.
     ApplicationSettings DisplaySettings(ApplicationSettings base = {}) const;
-    // Hosts the runtime: the device clock becomes the system's and the sound device starts.
+    // Hosts the runtime from its next frame on, and starts the sound device.
     void Attach(Runtime& runtime);
+
+    // The host's part of a frame (the runtime calls these).
+    void PumpInput(Runtime& runtime) override;
+    void Present(Runtime& runtime) override;
 
     // One frame on the real clock: input, the runtime's frame, drawing, presenting, then a wait for the
     // target frame rate. False once the player closed the window or the game quit.
@@ -75,16 +80,15 @@ public:
 
 private:
     WindowHost() = default;
-    bool Pump();
+    void Pump();
     void Draw();
-    void Present();
+    void Show();
     void RefreshDisplay();
 
     WindowOptions m_options;
     SDL_Window* m_window = nullptr;
     SDL_GLContext m_context = nullptr;
     Runtime* m_runtime = nullptr;
-    SystemDeviceClock m_systemClock;
     std::unique_ptr<InputBridge> m_input;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<GlyphAtlas> m_atlas;

@@ -55,7 +55,6 @@ protected:
         window.hidden = true;
         window.vsync = false;
         window.audio = false;
-        window.systemClock = false;
         std::string error;
         m_host = Engine::WindowHost::Open(window, error);
         ASSERT_TRUE(m_host) << error;
