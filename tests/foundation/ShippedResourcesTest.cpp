@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/platform/ResourceFiles.h"
 #include "foundation/Config.h"
 #include "foundation/JSONUtils.h"
 #include "foundation/JsonView.h"
 #include "foundation/StringManager.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -27,38 +29,30 @@ using Corvane::JSONUtils;
 
 class ShippedResourcesTest : public TestSupport::RuntimeTest {};
 
-// The dotted leaves of a configuration file, as a reader of the file sees them.
-void Leaves(const Json& node, const std::string& prefix, std::vector<std::pair<std::string, Json>>& out) {
-    for (const auto& [name, value] : node.items()) {
-        if (name.empty() || name[0] == '#' || name.rfind("//", 0) == 0 || value.is_null()) continue;
-        const std::string key = prefix.empty() ? name : prefix + "." + name;
-        if (value.is_object())
-            Leaves(value, key, out);
-        else
-            out.emplace_back(key, value);
-    }
-}
-
 TEST_F(ShippedResourcesTest, TheConfigurationLoadsAndEveryKeyReadsWithItsType) {
     Config& config = Config::instance();
     ASSERT_TRUE(config.Load());
     ASSERT_TRUE(config.loaded());
+    ASSERT_GT(config.rawEntries().size(), 100u);
 
-    std::vector<std::pair<std::string, Json>> base, android;
-    Leaves(JSONUtils::LoadResource(Config::BASE_PATH), "", base);
-    Leaves(JSONUtils::LoadResource(Config::ANDROID_PATH), "", android);
-    ASSERT_GT(base.size(), 100u);
-    ASSERT_FALSE(android.empty());
+    // Values as the shipped files give them; the Android file's value wins over the base file's.
+    EXPECT_EQ(config.GetValue<std::int32_t>("profile.initialCoins", -1), 250);
+    EXPECT_FLOAT_EQ(config.GetValue<float>("game.level.turnDuration", -1.0f), 20.0f);
+    EXPECT_EQ(config.GetValue<std::int32_t>("game.level.rounds", -1), 3);
+    EXPECT_FALSE(config.GetValue<bool>("game.level.reloadBonusItemsOnNewTurn", true));
+    EXPECT_FLOAT_EQ(config.GetValue<float>("ads.interstitials.appResumedThreshold", -1.0f), 240.0f);
+    EXPECT_EQ(config.GetValue<std::string>("general.storeUrl"), "https://store.example.com/android/tessavale");
+    auto emotes = config.GetArray<std::string>("profile.initialEmotes");
+    ASSERT_NE(emotes, nullptr);
+    EXPECT_EQ(*emotes, (std::vector<std::string>{"hello", "thumbsUp", "laugh", "wow", "oops", "angry"}));
+    for (const char* comment : {"#", "game.#", "game.level.//turnDuration", "profile.//initialEmotes"})
+        EXPECT_FALSE(config.ContainsKey(comment)) << comment;
 
-    std::map<std::string, Json> expected(base.begin(), base.end());
-    for (const auto& [key, value] : android) {
-        EXPECT_TRUE(expected.count(key)) << "the Android file overrides a key the base file lacks: " << key;
-        expected[key] = value;
-    }
-    EXPECT_EQ(config.rawEntries().size(), expected.size());
-    for (const auto& [key, value] : expected) {
+    std::set<std::string> shippedKeys;
+    for (const auto& [key, value] : config.rawEntries()) {
         SCOPED_TRACE(key);
-        ASSERT_TRUE(config.ContainsKey(key));
+        shippedKeys.insert(key);
+        ASSERT_FALSE(value.is_object() || value.is_null());
         if (value.is_number_integer()) {
             EXPECT_EQ(config.GetValue<std::int32_t>(key, -12345), value.get<std::int32_t>());
         } else if (value.is_number_float()) {
@@ -74,6 +68,22 @@ TEST_F(ShippedResourcesTest, TheConfigurationLoadsAndEveryKeyReadsWithItsType) {
             EXPECT_EQ(array->size(), value.size());
         }
     }
+
+    // The Android file only overrides: the base file alone gives the same keys.
+    TestSupport::TempFolder baseOnly;
+    std::filesystem::create_directories(baseOnly.Path("JSON/Config"));
+    std::filesystem::copy_file(std::filesystem::path(Engine::ResourceFiles::folder()) / Config::BASE_PATH,
+                               baseOnly.Path(Config::BASE_PATH));
+    std::ofstream(baseOnly.Path(Config::ANDROID_PATH)) << "{}";
+    const std::string shipped = Engine::ResourceFiles::folder();
+    Engine::ResourceFiles::SetFolder(baseOnly.path());
+    ASSERT_TRUE(config.Load(false));
+    std::set<std::string> baseKeys;
+    for (const auto& [key, value] : config.rawEntries()) baseKeys.insert(key);
+    Engine::ResourceFiles::SetFolder(shipped);
+    for (const std::string& key : shippedKeys)
+        EXPECT_TRUE(baseKeys.count(key)) << "the Android file overrides a key the base file lacks: " << key;
+    EXPECT_FLOAT_EQ(config.GetValue<float>("ads.interstitials.appResumedThreshold", -1.0f), 180.0f);
 }
 
 // The numbered placeholders of a text ("{0}", "{1:D2}"), sorted.

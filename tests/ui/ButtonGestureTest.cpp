@@ -103,6 +103,18 @@ TEST_F(ButtonGestureTest, TapsCountOnlyWhileEachGapStaysWithinTheInterval) {
     EXPECT_EQ(reached, (std::vector<int>{2, 2}));
 }
 
+TEST_F(ButtonGestureTest, AFrameExactlyTheIntervalAfterATapKeepsTheCount) {
+    auto* detector =
+        MakeBox("HiddenCorner", canvas, {0, 0}, {200, 200})->node().AddComponent<Corvane::MultiTapDetector>();
+    Step(30);
+    Tap(centre);
+    ASSERT_EQ(detector->taps(), 1);
+    Step(16);  // 0.25 s after the click: not more than the interval yet
+    EXPECT_EQ(detector->taps(), 1);
+    Step();  // past it
+    EXPECT_EQ(detector->taps(), 0);
+}
+
 TEST_F(ButtonGestureTest, TheGapNotTheWholeSequenceIsLimited) {
     auto* detector =
         MakeBox("HiddenCorner", canvas, {0, 0}, {200, 200})->node().AddComponent<Corvane::MultiTapDetector>();
@@ -164,7 +176,7 @@ TEST_F(RepeatingButtonTest, AFrameThatCoversSeveralIntervalsFiresOnceWithTheirCo
     // 0.55 s more: 2.2 intervals fire as 2, and the 0.2 left over carries into the next repeat.
     runtime().Step(0.55);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 2}));
-    button->step = 10;  // the debug number control's coarse step
+    button->step = 10;    // the debug number control's coarse step
     runtime().Step(0.3);  // 0.05 s carried + 0.3 s = 1.4 intervals
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 2, 14}));
     Up(centre);

@@ -172,6 +172,45 @@ TEST_F(PopupStackTest, APopupBelowTheTopClosingItselfRemovesOnlyItsOwnEntry) {
     EXPECT_EQ(answers, (Lines{"a canceled none with top 'c' shown"}));
 }
 
+TEST_F(PopupStackTest, APopupOpenTwiceClosingFromBelowKeepsItsOtherEntryAndTheTopWhole) {
+    const struct {
+        const char* id;
+        const char* mode;
+    } cases[] = {{"c", "kept alive"}, {"b", "destroyed when hidden"}};
+    StartNavigation();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        popups->Show(c.id, Answer(c.id));
+        popups->Show(c.id);
+        popups->Show("a", Answer("a"));
+        ASSERT_EQ(popups->navigationStack(), (Lines{c.id, c.id, "a"}));
+        Popup* twice = popups->GetPopup(c.id);
+        ASSERT_NE(twice, nullptr);
+        RunFor(0.5);  // past the appear sounds and the pulse
+        TakeJournal();
+        answers.clear();
+
+        twice->Close(false);
+        EXPECT_EQ(popups->navigationStack(), (Lines{c.id, "a"}));
+        EXPECT_TRUE(TakeJournal().empty());  // the top is neither hidden nor shown again
+        EXPECT_TRUE(SoundsJustStarted().empty());
+        EXPECT_EQ(popups->GetCurrentPopup(), popups->GetPopup("a"));
+        EXPECT_TRUE(popups->GetPopup("a")->node().activeSelf());
+        EXPECT_EQ(popups->GetPopup("a")->displayState(), Popup::DisplayState::SHOWING);
+        EXPECT_EQ(answers, (Lines{std::string(c.id) + " confirmed none with top 'a' shown"}));
+        Step();
+        EXPECT_EQ(popups->GetPopup(c.id), twice) << "its other entry still needs it";
+
+        // The top closes: the popup below comes back as the same instance, for its remaining entry.
+        popups->GetPopup("a")->Close();
+        EXPECT_EQ(popups->navigationStack(), (Lines{c.id}));
+        EXPECT_EQ(popups->GetPopup(c.id), twice);
+        EXPECT_EQ(TakeJournal(), (Lines{"a OnHide", std::string(c.id) + " OnShow none active"}));
+        popups->Close();
+        Step();
+    }
+}
+
 TEST_F(PopupStackTest, AnAppearingPopupPulsesAndOnlyAShownOneUpdates) {
     StartNavigation();
     popups->Show("a");
@@ -247,8 +286,8 @@ TEST_F(PopupStackTest, TheDimmerEasesInAndOutOnUnscaledTime) {
     popups->Show("a");
     EXPECT_TRUE(dimmer.raycastTarget());  // takes taps from the moment a popup is open
     RunFor(0.3);
-    EXPECT_NEAR(dimmer.color().a, Corvane::PopupManager::BACKGROUND_ALPHA_MAX, 0.01f);
-    EXPECT_LE(dimmer.color().a, Corvane::PopupManager::BACKGROUND_ALPHA_MAX);
+    EXPECT_NEAR(dimmer.color().a, 0.75f, 0.01f);
+    EXPECT_LE(dimmer.color().a, 0.75f);
 
     popups->Back();
     EXPECT_FALSE(dimmer.raycastTarget());

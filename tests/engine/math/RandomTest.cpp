@@ -15,7 +15,7 @@ protected:
     void TearDown() override { Engine::Random::ResetForNewRuntime(); }
 };
 
-// A state whose next raw draw is `bits` when bits is 0 or all ones: with s3 = 0 the draw is t ^ (t >> 8) where
+// A state whose next raw draw is `bits`: with s3 = 0 the draw is t ^ (t >> 8) where
 // t = s0 ^ (s0 << 11), and both shifts are undone by folding.
 Engine::Random::State StateDrawing(std::uint32_t bits) {
     std::uint32_t t = bits ^ (bits >> 8) ^ (bits >> 16) ^ (bits >> 24);
@@ -63,11 +63,22 @@ TEST_F(Random, FloatRangeIncludesBothEnds) {
 }
 
 TEST_F(Random, ValueIsTheTopBitsOfADrawOverTwoToThe23MinusOne) {
-    for (int i = 0; i < 50; ++i) {
-        const Engine::Random::State before = Engine::Random::state();
-        const std::uint32_t bits = Engine::Random::NextUInt();
-        Engine::Random::SetState(before);
-        EXPECT_EQ(static_cast<float>(bits >> 9) / 8388607.0f, Engine::Random::value());
+    const struct {
+        std::uint32_t draw;
+        float value;
+    } cases[] = {
+        {0x000001FFu, 0.0f},             // the low nine bits do not count
+        {0x00000200u, 1.19209304e-07f},  // 1 / 8388607
+        {0x40000000u, 0.25000003f},      // 2097152 / 8388607
+        {0x80000000u, 0.50000006f},      // 4194304 / 8388607
+        {0xFFFFFDFFu, 0.999999881f},     // 8388606 / 8388607
+        {0xFFFFFE00u, 1.0f},
+    };
+    for (const auto& c : cases) {
+        Engine::Random::SetState(StateDrawing(c.draw));
+        ASSERT_EQ(c.draw, Engine::Random::NextUInt());
+        Engine::Random::SetState(StateDrawing(c.draw));
+        EXPECT_EQ(c.value, Engine::Random::value()) << std::hex << c.draw;
     }
 }
 
