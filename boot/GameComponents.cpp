@@ -6,6 +6,7 @@
 #include "foundation/FoundationComponents.h"
 #include "match/MatchComponents.h"
 #include "profile/ProfileComponents.h"
+#include "sdk/supportdesk/SupportDeskComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 
@@ -17,7 +18,8 @@ void RegisterBootComponents() {
 }
 
 void RegisterGameComponents() {
-    // In layer order, one line per game folder.
+    // In layer order, one line per game folder; the SDKs' view components first.
+    Sdk::RegisterSupportDeskComponents();
     RegisterFoundationComponents();
     RegisterProfileComponents();
     RegisterUiComponents();

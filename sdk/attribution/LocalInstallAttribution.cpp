@@ -58,6 +58,9 @@ void LocalInstallAttribution::Init(const std::string& devKey, const std::string&
     m_devKey = devKey;
     m_appId = appId;
     m_listener = listener;
+    Engine::Object* object = dynamic_cast<Engine::Object*>(listener);
+    m_listenerObject = object;
+    m_listenerIsObject = object != nullptr;
 }
 
 void LocalInstallAttribution::Start() {
@@ -65,22 +68,24 @@ void LocalInstallAttribution::Start() {
     if (!m_initialized || m_started) return;
     m_started = true;
     LocalDelivery::Answer(m_conversionAnswer, [this, data = m_conversionData](const LocalAnswer& answer) {
-        if (!m_listener) return;
+        AttributionListener* listener = this->listener();
+        if (!listener) return;
         if (answer.succeeds())
-            m_listener->OnConversionDataSuccess(data);
+            listener->OnConversionDataSuccess(data);
         else
-            m_listener->OnConversionDataFail(answer.ReasonOr(NOT_CONFIGURED));
+            listener->OnConversionDataFail(answer.ReasonOr(NOT_CONFIGURED));
     });
 }
 
 void LocalInstallAttribution::OpenFromLink(std::string attributionData, LocalAnswer answer) {
     if (!m_started) return;
     LocalDelivery::Answer(answer, [this, data = std::move(attributionData)](const LocalAnswer& answer) {
-        if (!m_listener) return;
+        AttributionListener* listener = this->listener();
+        if (!listener) return;
         if (answer.succeeds())
-            m_listener->OnAppOpenAttribution(data);
+            listener->OnAppOpenAttribution(data);
         else
-            m_listener->OnAppOpenAttributionFailure(answer.ReasonOr("the link could not be resolved"));
+            listener->OnAppOpenAttributionFailure(answer.ReasonOr("the link could not be resolved"));
     });
 }
 
@@ -115,6 +120,8 @@ void LocalInstallAttribution::Reset() {
     m_appId.clear();
     m_customerUserId.clear();
     m_listener = nullptr;
+    m_listenerObject = nullptr;
+    m_listenerIsObject = false;
     m_conversionAnswer = LocalAnswer::Fail(NOT_CONFIGURED);
     m_conversionData.clear();
     m_events.clear();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/RuntimeScope.h"
 #include "sdk/attribution/InstallAttribution.h"
 #include "sdk/local/LocalAnswer.h"
@@ -59,7 +61,13 @@ private:
     std::string m_devKey;
     std::string m_appId;
     std::string m_customerUserId;
+    // The listener, or null once it is gone (see LocalPurchaseService: an engine object is followed by a
+    // handle).
+    AttributionListener* listener() const { return m_listenerIsObject && !m_listenerObject ? nullptr : m_listener; }
+
     AttributionListener* m_listener = nullptr;
+    Engine::Ref<Engine::Object> m_listenerObject;
+    bool m_listenerIsObject = false;
     LocalAnswer m_conversionAnswer;
     std::string m_conversionData;
     std::vector<SentEvent> m_events;

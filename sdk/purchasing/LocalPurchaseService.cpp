@@ -85,6 +85,9 @@ void LocalPurchaseService::Initialize(PurchaseListener& listener, const Purchase
     }
     m_starting = true;
     m_listener = &listener;
+    Engine::Object* object = dynamic_cast<Engine::Object*>(&listener);
+    m_listenerObject = object;
+    m_listenerIsObject = object != nullptr;
     m_store = StoreOfPlatform();
     m_products.clear();
     for (const PurchaseConfiguration::Entry& entry : configuration.products()) {
@@ -99,8 +102,10 @@ void LocalPurchaseService::Initialize(PurchaseListener& listener, const Purchase
     }
     LocalDelivery::Answer(m_initializeAnswer, [this](const LocalAnswer& answer) {
         m_starting = false;
+        PurchaseListener* listener = this->listener();
+        if (!listener) return;
         if (!answer.succeeds()) {
-            m_listener->OnInitializeFailed(m_initializeFailure, answer.ReasonOr(UNAVAILABLE));
+            listener->OnInitializeFailed(m_initializeFailure, answer.ReasonOr(UNAVAILABLE));
             return;
         }
         // The store's answer: its prices, and what the player already owns.
@@ -117,12 +122,12 @@ void LocalPurchaseService::Initialize(PurchaseListener& listener, const Purchase
             if (owned != m_owned.end() && Owns(product.definition.type)) Apply(product, owned->second);
         }
         if (!anyAvailable) {
-            m_listener->OnInitializeFailed(InitializationFailureReason::NO_PRODUCTS_AVAILABLE,
-                                           "the store sells none of the registered products");
+            listener->OnInitializeFailed(InitializationFailureReason::NO_PRODUCTS_AVAILABLE,
+                                         "the store sells none of the registered products");
             return;
         }
         m_initialized = true;
-        m_listener->OnInitialized(*this, *this);
+        listener->OnInitialized(*this, *this);
         // Purchases the game never confirmed come again, each on its own, as the store hands them over.
         for (const Transaction& transaction : m_unconfirmed) {
             if (!Find(transaction.productId)) continue;
@@ -160,18 +165,20 @@ void LocalPurchaseService::InitiatePurchase(const std::string& productId) {
     Product* product = m_initialized ? WithID(productId) : nullptr;
     const std::string id = product ? product->definition.id : productId;
     if (std::optional<PurchaseFailureReason> refusal = Refusal(product)) {
-        LocalDelivery::Later(0.0, [this, id, reason = *refusal] { Fail(id, reason, ""); });
+        LocalDelivery::Later(0.0, [this, id, reason = *refusal] { Fail(id, reason, nullptr); });
         return;
     }
     auto scripted = m_productScripts.find(id);
     const PurchaseScript script = scripted != m_productScripts.end() ? scripted->second : m_purchaseScript;
     m_purchaseInFlight = true;
-    LocalDelivery::Answer(script.answer, [this, id, reason = script.reason](const LocalAnswer& answer) {
+    LocalDelivery::Answer(script.answer, [this, id, script](const LocalAnswer& answer) {
         m_purchaseInFlight = false;
-        if (answer.succeeds())
+        if (answer.succeeds()) {
             Buy(id);
-        else
-            Fail(id, reason, answer.reason);
+            return;
+        }
+        const std::string message = answer.ReasonOr("the purchase did not go through");
+        Fail(id, script.reason, script.describe ? &message : nullptr);
     });
 }
 
@@ -291,11 +298,12 @@ void LocalPurchaseService::Deliver(const std::string& transactionId) {
     auto waiting = std::find_if(m_unconfirmed.begin(), m_unconfirmed.end(), [&](const Transaction& transaction) {
         return transaction.transactionId == transactionId;
     });
-    if (waiting == m_unconfirmed.end() || !m_listener) return;
+    PurchaseListener* listener = this->listener();
+    if (waiting == m_unconfirmed.end() || !listener) return;
     Product* product = Find(waiting->productId);
     if (!product) return;
     Apply(*product, *waiting);
-    if (m_listener->ProcessPurchase(*product) == ProcessingResult::COMPLETE) Confirm(transactionId);
+    if (listener->ProcessPurchase(*product) == ProcessingResult::COMPLETE) Confirm(transactionId);
 }
 
 void LocalPurchaseService::Confirm(const std::string& transactionId) {
@@ -312,13 +320,14 @@ void LocalPurchaseService::Confirm(const std::string& transactionId) {
 }
 
 void LocalPurchaseService::Fail(const std::string& productId, PurchaseFailureReason reason,
-                                const std::string& message) {
-    if (!m_listener) return;
+                                const std::string* message) {
+    PurchaseListener* listener = this->listener();
+    if (!listener) return;
     Product* product = m_initialized ? Find(productId) : nullptr;
-    if (message.empty())
-        m_listener->OnPurchaseFailed(product, reason);
+    if (message)
+        listener->OnPurchaseFailed(product, PurchaseFailureDescription{productId, reason, *message});
     else
-        m_listener->OnPurchaseFailed(product, PurchaseFailureDescription{productId, reason, message});
+        listener->OnPurchaseFailed(product, reason);
 }
 
 LocalPurchaseService::Transaction LocalPurchaseService::MakeTransaction(const Product& product) const {
@@ -340,6 +349,11 @@ LocalPurchaseService::Transaction LocalPurchaseService::MakeTransaction(const Pr
 std::string LocalPurchaseService::Sign(std::string_view payload) const {
     const auto digest = Engine::HmacSha256::Compute(m_key, Engine::AsBytes(payload));
     return Engine::Base64::Encode(Engine::ByteSpan(digest.data(), digest.size()));
+}
+
+PurchaseListener* LocalPurchaseService::listener() const {
+    if (m_listenerIsObject && !m_listenerObject) return nullptr;  // never look into a destroyed one
+    return m_listener;
 }
 
 void LocalPurchaseService::Apply(Product& product, const Transaction& transaction) {
@@ -387,6 +401,8 @@ void LocalPurchaseService::SaveState() const {
 
 void LocalPurchaseService::Reset() {
     m_listener = nullptr;
+    m_listenerObject = nullptr;
+    m_listenerIsObject = false;
     m_store.clear();
     m_starting = false;
     m_initialized = false;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Bytes.h"
 #include "engine/platform/RuntimeScope.h"
 #include "sdk/local/LocalAnswer.h"
@@ -39,10 +41,12 @@ struct LocalProduct {
     int subscriptionDays = 30;                      // how long one bought period lasts
 };
 
-// How a purchase answers: bought, or failed with `reason` (its text: the answer's reason).
+// How a purchase answers: bought, or failed with `reason`. A failure reaches the listener's reason variant
+// of OnPurchaseFailed, or with `describe` its description variant, the answer's reason as the message.
 struct PurchaseScript {
     LocalAnswer answer = LocalAnswer::Succeed();
     PurchaseFailureReason reason = PurchaseFailureReason::USER_CANCELLED;
+    bool describe = false;
 };
 
 class LocalPurchaseService final : public PurchaseService, public PurchaseController, public StoreExtensions {
@@ -113,7 +117,7 @@ private:
     void Buy(const std::string& productId);
     void Deliver(const std::string& transactionId);
     void Confirm(const std::string& transactionId);
-    void Fail(const std::string& productId, PurchaseFailureReason reason, const std::string& message);
+    void Fail(const std::string& productId, PurchaseFailureReason reason, const std::string* message);
     Transaction MakeTransaction(const Product& product) const;
     std::string Sign(std::string_view payload) const;
     static void Apply(Product& product, const Transaction& transaction);
@@ -122,7 +126,13 @@ private:
     void LoadState() const;
     void SaveState() const;
 
+    // The listener, or null once it is gone: a listener that is an engine object (the store's component)
+    // is followed by a handle, so an answer after its destruction finds nobody rather than freed memory.
+    PurchaseListener* listener() const;
+
     PurchaseListener* m_listener = nullptr;
+    Engine::Ref<Engine::Object> m_listenerObject;
+    bool m_listenerIsObject = false;
     std::string m_store;
     bool m_starting = false;
     bool m_initialized = false;

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/time/Time.h"
 #include "tests/sdk/SdkTestFrames.h"
@@ -138,8 +140,8 @@ TEST(LocalPurchaseService, EachPurchasePathArrivesOnTheFrameLoop) {
         {"bought", {}, {"process(coins500)@1"}},
         {"bought after 2 s", {LocalAnswer::Succeed(2.0), {}}, {"process(coins500)@16"}},
         {"never answered", {LocalAnswer::Never(), {}}, {}},
-        {"failed with a message",
-         {LocalAnswer::Fail("card expired"), PurchaseFailureReason::PAYMENT_DECLINED},
+        {"failed with a description",
+         {LocalAnswer::Fail("card expired"), PurchaseFailureReason::PAYMENT_DECLINED, true},
          {"failed(coins500, PaymentDeclined: card expired)@1"}},
     };
     for (PurchaseFailureReason reason :
@@ -148,7 +150,7 @@ TEST(LocalPurchaseService, EachPurchasePathArrivesOnTheFrameLoop) {
           PurchaseFailureReason::USER_CANCELLED, PurchaseFailureReason::PAYMENT_DECLINED,
           PurchaseFailureReason::DUPLICATE_TRANSACTION, PurchaseFailureReason::UNKNOWN}) {
         cases.push_back({Sdk::ToString(reason),
-                         {LocalAnswer::Fail(), reason},
+                         {LocalAnswer::Fail("declined"), reason},
                          {"failed(coins500, " + std::string(Sdk::ToString(reason)) + ")@1"}});
     }
     for (const Case& c : cases) {
@@ -331,6 +333,30 @@ TEST(LocalPurchaseService, AStateWriteFailingAtTheRenameLeavesWhatWasOwned) {
     EXPECT_TRUE(Store().owns("removeAds"));
     EXPECT_TRUE(listener.controller->WithID("removeAds")->hasReceipt);
     EXPECT_TRUE(Store().VerifyReceipt(*listener.controller->WithID("removeAds")->receipt));
+}
+
+// The store as the game has it: a component that is the listener.
+class StoreComponent final : public Engine::Component, public Sdk::PurchaseListener {
+public:
+    void OnInitialized(Sdk::PurchaseController&, Sdk::StoreExtensions&) override { ++*heard; }
+    void OnInitializeFailed(Sdk::InitializationFailureReason, const std::string&) override { ++*heard; }
+    ProcessingResult ProcessPurchase(Sdk::Product&) override { return ProcessingResult::COMPLETE; }
+    void OnPurchaseFailed(Sdk::Product*, PurchaseFailureReason) override {}
+    void OnPurchaseFailed(Sdk::Product*, const Sdk::PurchaseFailureDescription&) override {}
+    int* heard = nullptr;
+};
+
+TEST(LocalPurchaseService, AnAnswerAfterTheListenerWasDestroyedFindsNobody) {
+    TestSupport::TestRuntime runtime(SdkTest::Frames());
+    int heard = 0;
+    Engine::Node* node = Engine::Node::Create("StoreManager");
+    StoreComponent* store = node->AddComponent<StoreComponent>();
+    store->heard = &heard;
+    Store().ScriptInitialize(LocalAnswer::Succeed(1.0));
+    Sdk::PurchaseService::Current().Initialize(*store, Catalogue());
+    Engine::Destroy(node);
+    runtime.Step(20);
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
