@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "boot/GameComponents.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/window/WindowHost.h"
-#include "boot/GameComponents.h"
 
 namespace Tessavale {
 

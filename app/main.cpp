@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/PlayCommand.h"
+#include "app/PortraitCommand.h"
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
@@ -44,6 +45,7 @@ std::string DataFolder() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "play") return Tessavale::RunPlay(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "portraits") return Tessavale::RunPortraits(argc - 1, argv + 1);
     double limitSeconds = 60.0;
     if (argc > 1) limitSeconds = std::max(1.0, std::atof(argv[1]));
 

@@ -243,7 +243,7 @@ void WindowHost::Draw() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearColor(0.0f, 0.0f, 0.0f, m_clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_scene->Draw(m_drawableWidth, m_drawableHeight);
     m_ui->Draw(m_drawableWidth, m_drawableHeight);
@@ -261,8 +261,10 @@ void WindowHost::Show() {
 
 // ---- screenshots ------------------------------------------------------------------------------------------------
 
-RgbaImage WindowHost::Capture() {
+RgbaImage WindowHost::Capture(bool keepAlpha) {
+    m_clearAlpha = keepAlpha ? 0.0f : 1.0f;
     Draw();
+    m_clearAlpha = 1.0f;
     RgbaImage image;
     image.width = m_drawableWidth;
     image.height = m_drawableHeight;
@@ -277,7 +279,8 @@ RgbaImage WindowHost::Capture() {
     for (int y = 0; y < image.height; ++y)
         std::copy_n(&rows[static_cast<std::size_t>(image.height - 1 - y) * stride], stride,
                     &image.pixels[static_cast<std::size_t>(y) * stride]);
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    if (!keepAlpha)
+        for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
     return image;
 }
 

@@ -67,8 +67,9 @@ public:
     // One frame of `dt` seconds, drawn and presented, with no waiting (tests, screenshots).
     bool StepFrame(double dt);
 
-    // Draws the current state again and reads it back, top row first.
-    RgbaImage Capture();
+    // Draws the current state again and reads it back, top row first: opaque, or with `keepAlpha` the
+    // coverage of what was drawn over a clear background (pictures cut out of their background).
+    RgbaImage Capture(bool keepAlpha = false);
     bool SaveScreenshot(const std::string& path);
 
     SDL_Window* window() const { return m_window; }
@@ -100,6 +101,7 @@ private:
     int m_lastDrawCalls = 0;
     double m_lastDrawMs = 0.0;
     bool m_quit = false;
+    float m_clearAlpha = 1.0f;
 };
 
 }  // namespace Engine

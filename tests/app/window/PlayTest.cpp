@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/PlayCommand.h"
+#include "app/PortraitCommand.h"
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -18,8 +23,6 @@
 #include "engine/host/Runtime.h"
 #include "engine/window/AudioOutput.h"
 #include "engine/window/PngFile.h"
-#include "boot/BootTrace.h"
-#include "boot/GameComponents.h"
 #include "tests/app/window/WindowTestFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -97,6 +100,34 @@ TEST_F(PlayCommandTest, BadArgumentsAreRefusedWithTheUsage) {
     EXPECT_EQ(Play({"play", "--colour", "red"}), 64);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("usage: tessavale play"), std::string::npos);
+}
+
+TEST_F(PlayCommandTest, PortraitsAreRenderedForEveryCatalogueItemOnAClearBackground) {
+    std::string reason;
+    ASSERT_TRUE(TestSupport::VirtualDisplay::Ensure(&reason)) << reason;
+    TestSupport::TempFolder folder;
+    std::vector<std::string> args{"portraits", "--out", folder.path(), "--size", "32"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    ASSERT_EQ(Tessavale::RunPortraits(static_cast<int>(argv.size()), argv.data()), 0);
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        pictures += entry.path().extension() == ".png" ? 1 : 0;
+    // One picture for every record of the shipped item catalogue.
+    std::ifstream in(std::string(std::getenv("TESSAVALE_RESOURCES")) + "/JSON/Items.json");
+    const auto catalogue = nlohmann::ordered_json::parse(in, nullptr, false);
+    ASSERT_TRUE(catalogue.contains("items"));
+    EXPECT_GT(pictures, 0);
+    EXPECT_EQ(pictures, static_cast<int>(catalogue["items"].size()));
+    // The apple: a red ball in the middle, nothing in the corners.
+    Engine::RgbaImage apple;
+    ASSERT_TRUE(Engine::PngFile::Read(folder.path() + "/Textures/Items/Apple.png", apple));
+    ASSERT_EQ(apple.width, 32);
+    const std::uint8_t* centre = apple.At(16, 16);
+    EXPECT_EQ(centre[3], 255);
+    EXPECT_GT(centre[0], 2 * centre[1]);
+    EXPECT_EQ(apple.At(0, 0)[3], 0);
+    EXPECT_EQ(apple.At(31, 31)[3], 0);
 }
 
 // ---- the mixer ----------------------------------------------------------------------------------------------
