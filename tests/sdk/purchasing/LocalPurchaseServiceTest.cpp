@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,42 @@ TEST(LocalPurchaseService, AnAnswerAfterTheListenerWasDestroyedFindsNobody) {
     Engine::Destroy(node);
     runtime.Step(20);
     EXPECT_EQ(heard, 0);
+}
+
+TEST(LocalPurchaseService, ARestoreAnswersOnTheFrameLoopAsScripted) {
+    struct Case {
+        const char* name;
+        bool started;
+        LocalAnswer answer;
+        std::optional<bool> result;
+        int frames;
+    };
+    const std::vector<Case> cases = {
+        {"restored", true, LocalAnswer::Succeed(), true, 1},
+        {"refused", true, LocalAnswer::Fail("not signed in"), false, 1},
+        {"after 2 s", true, LocalAnswer::Succeed(2.0), true, 16},
+        {"never", true, LocalAnswer::Never(), std::nullopt, 0},
+        {"before the start has answered", false, LocalAnswer::Succeed(), false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TestRuntime runtime(SdkTest::Frames());
+        StoreListener listener;
+        if (c.started) Start(runtime, listener);
+        Store().ScriptRestore(c.answer);
+        std::optional<bool> result;
+        Sdk::StoreExtensions& extensions = Store();
+        extensions.RestoreTransactions([&](bool restored) { result = restored; });
+        int frames = 0;
+        while (!result && frames < 40) {
+            runtime.Step();
+            ++frames;
+        }
+        EXPECT_EQ(result, c.result);
+        if (c.result) {
+            EXPECT_EQ(frames, c.frames);
+        }
+    }
 }
 
 }  // namespace
