@@ -9,6 +9,11 @@ function(tessavale_warnings target)
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # The engine keeps the host's names, where an audio source's public Start(delay) stands beside the
+  # lifecycle's Start(); clang (the fuzz preset) warns on that by name, GCC does not.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
+  endif()
 endfunction()
 
 # tessavale_library(<name> DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])

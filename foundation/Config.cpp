@@ -210,24 +210,34 @@ bool Config::Load(bool append) {
     Reset();
     const bool base = LoadAndParse(BASE_PATH);
     const bool platform = base && LoadAndParse(PLATFORM_PATH);
-    m_loaded = base && platform;
-    if (m_loaded) OnLoaded.Raise();
-    return m_loaded;
+    // A packaging fault must not stop the game, in any build: what was read stays, every other read gives
+    // the caller's default, and the store counts as loaded. The error line names the file.
+    m_loaded = true;
+    if (base && platform) OnLoaded.Raise();
+    return base && platform;
 }
 
 bool Config::LoadAndParse(const char* path) {
+    std::string problem;
     try {
         const Json root = JSONUtils::LoadResource(path);
         if (root.is_null()) {
-            Engine::Log::Warning(std::string("[Config] No configuration resource '") + path + "'");
-            return false;
+            problem = "there is no such file";
+        } else if (!root.is_object()) {
+            // Read, but it holds no entries: the load goes on as if the file were empty.
+            Engine::Log::Error(std::string("[Config] The configuration file '") + path +
+                               "' is not a JSON object; it adds no values");
+            return true;
+        } else {
+            ParseSection(root, "");
+            return true;
         }
-        ParseSection(root, "");
-        return true;
     } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("[Config] Failed to load '") + path + "' (" + e.what() + ")");
-        return false;
+        problem = e.what();
     }
+    Engine::Log::Error(std::string("[Config] Could not load the configuration file '") + path + "': " + problem +
+                       "; the game goes on with its built-in defaults");
+    return false;
 }
 
 void Config::ParseSection(const Json& section, const std::string& prefix) {

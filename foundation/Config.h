@@ -59,6 +59,7 @@ public:
 
     static Config& instance();
 
+    // True once Load has run, whether or not its resources could be read.
     bool loaded() const { return m_loaded; }
     // Sorted by key (the debug page lists them so).
     const RawEntries& rawEntries() const { return m_rawEntries; }
@@ -105,7 +106,9 @@ public:
     // ---- loading
     // Reads the base resource and, only if that worked, the platform one over it. With `append` false the
     // raw entries are emptied first; otherwise entries the resources do not mention survive. Every typed
-    // value goes. Returns (and `loaded` becomes) whether both were read; OnLoaded follows a success.
+    // value goes. Returns whether both were read; OnLoaded follows a success. A resource that is missing,
+    // not JSON or not an object logs one error naming it, and the store still counts as `loaded`: reads
+    // then give what was read, else the callers' defaults.
     bool Load(bool append = true);
     // Flattens a JSON node or text into the raw entries (as Load does with a resource); false for a null
     // node, empty or invalid text.

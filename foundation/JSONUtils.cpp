@@ -160,19 +160,23 @@ Json JSONUtils::EncodeDate(const Engine::DateTime& date) {
 Engine::DateTime JSONUtils::DecodeDate(JsonView node, const Engine::DateTime& defaultValue) {
     const std::string text = node.Text();
     if (text.empty()) return defaultValue;
+    auto unreadable = [&] {
+        JsonView::NoteUnreadable();
+        return defaultValue;
+    };
     std::string digits;
     for (char c : Keyword::TrimWhiteSpace(text)) {
         if (c == '-' || c == '_' || c == '/' || c == '\\' || c == ' ' || c == ':') continue;
-        if (c < '0' || c > '9') return defaultValue;
+        if (c < '0' || c > '9') return unreadable();
         digits += c;
     }
-    if (digits.size() != 8 && digits.size() != 12 && digits.size() != 14) return defaultValue;
+    if (digits.size() != 8 && digits.size() != 12 && digits.size() != 14) return unreadable();
     auto number = [&](std::size_t at, std::size_t length) { return std::stoi(digits.substr(at, length)); };
     const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
     const int hour = digits.size() >= 12 ? number(8, 2) : 0;
     const int minute = digits.size() >= 12 ? number(10, 2) : 0;
     const int second = digits.size() == 14 ? number(12, 2) : 0;
-    if (!Engine::DateTime::IsValid(year, month, day, hour, minute, second)) return defaultValue;
+    if (!Engine::DateTime::IsValid(year, month, day, hour, minute, second)) return unreadable();
     return Engine::DateTime(year, month, day, hour, minute, second, Engine::DateTimeKind::UNSPECIFIED);
 }
 

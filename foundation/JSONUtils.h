@@ -124,6 +124,7 @@ public:
         try {
             return StringToEnum<E>(text);
         } catch (const DataError&) {
+            JsonView::NoteUnreadable();
             return defaultValue;
         }
     }

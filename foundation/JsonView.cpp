@@ -37,6 +37,7 @@ std::string JsonView::Text() const {
         case Json::value_t::number_float:
             return NumberText::DoubleToText(m_node->get<double>());
         default:
+            NoteUnreadable();  // an object, an array or binary data has no text
             return {};
     }
 }
@@ -44,7 +45,10 @@ std::string JsonView::Text() const {
 double JsonView::AsDouble() const {
     if (!m_node) return 0.0;
     if (m_node->is_number()) return m_node->get<double>();
-    if (m_node->is_string()) return NumberText::ParseDouble(m_node->get_ref<const std::string&>()).value_or(0.0);
+    if (m_node->is_string()) {
+        if (auto number = NumberText::ParseDouble(m_node->get_ref<const std::string&>())) return *number;
+    }
+    NoteUnreadable();
     return 0.0;
 }
 
@@ -76,13 +80,16 @@ bool JsonView::AsBool() const {
     if (!m_node) return false;
     if (m_node->is_boolean()) return m_node->get<bool>();
     if (m_node->is_number()) return m_node->get<double>() != 0.0;
-    if (!m_node->is_string()) return false;
+    if (!m_node->is_string()) {
+        NoteUnreadable();
+        return false;
+    }
     const std::string_view text = NumberText::Trim(m_node->get_ref<const std::string&>());
-    if (text.size() != 4) return false;
     std::string lower(text);
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
+    if (lower != "true" && lower != "false") NoteUnreadable();
     return lower == "true";
 }
 

@@ -4,7 +4,8 @@
 //   empty array or object, and compares equal to any other missing node;
 // - `Has` (the member-existence test) is true for a member that holds JSON null;
 // - a value of the wrong JSON kind converts: a number in text form is parsed, anything unreadable reads
-//   as 0, "" or false.
+//   as 0, "" or false. Each such unreadable value is counted (unreadableValues), so a reader that must
+//   not lose data unseen (the profile) can tell that something was read as a default.
 // A view never owns its node: keep the document alive while views of it are in use.
 #include <cstdint>
 #include <optional>
@@ -66,10 +67,17 @@ public:
     // Any two missing nodes are equal; otherwise nodes are equal when their JSON values are.
     friend bool operator==(const JsonView& a, const JsonView& b);
 
+    // How many present values this thread has read as a default because they did not convert to what was
+    // asked ("lots" as a number, an object as text, "maybe" as a bool). Only differences count.
+    static std::uint64_t unreadableValues() { return s_unreadable; }
+    // For decoders built on views (dates, enumeration keys) whose own reading of a present value failed.
+    static void NoteUnreadable() { ++s_unreadable; }
+
     // Parses text; none (and the reader's message in `error`) for text that is not JSON. Never throws.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
 private:
+    static inline thread_local std::uint64_t s_unreadable = 0;
     const Json* m_node = nullptr;
 };
 

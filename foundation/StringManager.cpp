@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/ResourceFiles.h"
 #include "foundation/JSONUtils.h"
 #include "foundation/JsonView.h"
 #include "foundation/LanguageProvider.h"
@@ -103,9 +104,18 @@ bool StringManager::LoadLanguage(const std::string& id) {
 }
 
 void StringManager::LoadFile(const std::string& path, std::unordered_map<std::string, std::string>& table) {
+    if (!Engine::ResourceFiles::IsSafe(path)) {
+        Engine::Log::Warning("[StringManager] Skipped the string file '" + Engine::Log::Printable(path) +
+                             "', which lies outside the resources folder");
+        return;
+    }
     try {
         const Json file = JSONUtils::LoadResource(path);
-        if (file.is_null()) return;  // a listed file that does not exist adds nothing
+        if (file.is_null()) {
+            Engine::Log::Warning("[StringManager] Skipped the string file '" + Engine::Log::Printable(path) +
+                                 "', which does not exist");
+            return;
+        }
         if (!file.is_object()) throw DataError("not an object of string ids");
         for (const auto& [key, value] : JsonView(file).Members())
             table.insert_or_assign(key, PostProcess(value.Text()));

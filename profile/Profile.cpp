@@ -91,6 +91,7 @@ std::string Profile::FilePath(bool encrypted) {
 
 bool Profile::Load(bool encrypted) {
     const std::string path = FilePath(encrypted);
+    m_savesRefused = false;
     if (encrypted && !HasUsableKey()) {
         // Reading with a broken key would find the player's file unreadable and replace it: leave it alone.
         Engine::Log::Error("Profile: the profile key is not 16 bytes; the profile is neither read nor written");
@@ -102,14 +103,33 @@ bool Profile::Load(bool encrypted) {
         return false;
     }
     m_isNew = false;
+    const std::string fileName = path.substr(path.find_last_of('/') + 1);
+    Engine::Bytes bytes;
+    Engine::FileSystem::ReadError readError;
+    bool read = false;
     if (!path.empty()) {
-        // A crash during an earlier save can leave its temporary file behind; it was never the profile.
+        // Saves of older builds shared this one temporary name; under the folder's lock it is nobody's.
         if (Engine::FileSystem::Exists(path + ".tmp")) Engine::FileSystem::Remove(path + ".tmp");
-        if (!Engine::FileSystem::Exists(path)) {
+        read = Engine::FileSystem::ReadAll(path, bytes, &readError);
+        if (!read && readError.kind == Engine::FileSystem::ReadError::Kind::MISSING) {
             // A first start: write the default profile, then read it back like any other.
             m_isNew = true;
             Save(encrypted);
+            read = Engine::FileSystem::ReadAll(path, bytes, &readError);
         }
+    }
+    if (!path.empty() && !read && readError.kind != Engine::FileSystem::ReadError::Kind::MISSING) {
+        // A file that cannot be opened or read may be whole and the player's: it stays exactly as it is,
+        // and nothing is written over it until a later start can read it.
+        Engine::Log::Error("Could not load profile: " + readError.Describe(fileName) +
+                           "; playing on a new profile that is not saved this session");
+        OnPreLoad.Raise();
+        OnPostLoad.Raise(false);
+        Reset();
+        m_isNew = true;
+        m_savesRefused = true;
+        slot().loaded = true;
+        return false;
     }
 
     std::string error;
@@ -117,11 +137,22 @@ bool Profile::Load(bool encrypted) {
     try {
         OnPreLoad.Raise();
         Json document;
-        applied = ReadDocument(path, encrypted, document, error) && Deserialize(document, &error);
-        // Whatever the load had to drop (an unreadable section, a member no section knows) is gone with
-        // the next save; a copy of the file as it was keeps it.
-        if (applied && m_dropped > 0 && !KeepDamagedFile(path, false)) {
-            Engine::Log::Warning("Profile: could not keep a copy of the profile before parts of it were dropped");
+        if (path.empty()) {
+            error = "there is no data folder";
+        } else if (!read) {
+            error = readError.Describe(fileName);  // a first save that did not make the file
+        } else {
+            applied = DecodeDocument(std::string(Engine::AsText(bytes)), encrypted, document, error) &&
+                      Deserialize(document, &error);
+        }
+        // Whatever the load had to drop or could not read (a section that started over, a member no
+        // section knows, a value of the wrong type, a newer file version) is gone with the next save; a
+        // copy of the file as it was keeps it. Without that copy nothing is saved over the file.
+        if (applied && m_dropped > 0 && !KeepDamagedFile(path, &bytes)) {
+            Engine::Log::Error(
+                "Profile: could not keep a copy of the profile before parts of it would be lost; "
+                "it is not saved this session");
+            m_savesRefused = true;
         }
         if (applied) OnPostLoad.Raise(true);
     } catch (const std::exception& e) {
@@ -133,10 +164,11 @@ bool Profile::Load(bool encrypted) {
         OnPostLoad.Raise(false);
         Reset();
         m_isNew = true;
-        // The unreadable file may still be the player's real profile (a wrong key, a half-restored backup):
-        // it goes aside, never under the default.
-        if (!path.empty() && Engine::FileSystem::Exists(path) && !KeepDamagedFile(path, true)) {
-            Engine::Log::Warning("Profile: the unreadable profile could not be moved aside, so it is not replaced");
+        // The file was read whole and did not decode: it may still be the player's real profile (a wrong
+        // key, a half-restored backup), so it goes aside, never under the default.
+        if (read && !KeepDamagedFile(path, nullptr)) {
+            Engine::Log::Error("Profile: the unreadable profile could not be moved aside, so it is not replaced");
+            m_savesRefused = true;
         } else {
             Save(encrypted);
         }
@@ -145,16 +177,7 @@ bool Profile::Load(bool encrypted) {
     return applied;
 }
 
-bool Profile::ReadDocument(const std::string& path, bool encrypted, Json& document, std::string& error) const {
-    if (path.empty()) {
-        error = "there is no data folder";
-        return false;
-    }
-    std::string text;
-    if (!Engine::FileSystem::ReadText(path, text)) {
-        error = Engine::FileSystem::Exists(path) ? "the file could not be read" : "there is no profile file";
-        return false;
-    }
+bool Profile::DecodeDocument(std::string text, bool encrypted, Json& document, std::string& error) const {
     if (encrypted) {
         std::optional<std::string> plain = DecryptData(text);
         if (!plain) {
@@ -178,6 +201,11 @@ bool Profile::ReadDocument(const std::string& path, bool encrypted, Json& docume
 }
 
 bool Profile::Save(bool encrypted) {
+    if (m_savesRefused) {
+        // The load said so in its error line; one line per save would only bury it.
+        OnPostSave.Raise(false);
+        return false;
+    }
     if (encrypted && !HasUsableKey()) {
         Engine::Log::Error("Profile: the profile key is not 16 bytes; the profile is not saved");
         OnPostSave.Raise(false);
@@ -222,7 +250,7 @@ void Profile::Reset() {
     for (ProfileEntry* entry : m_entries) entry->Reset();
 }
 
-bool Profile::KeepDamagedFile(const std::string& path, bool move) {
+bool Profile::KeepDamagedFile(const std::string& path, const Engine::Bytes* content) {
     auto copy = [&path](int n) { return path + ".bad" + std::to_string(n); };
     std::string target = copy(1);
     if (Engine::FileSystem::Exists(target)) {
@@ -232,9 +260,8 @@ bool Profile::KeepDamagedFile(const std::string& path, bool move) {
         }
         target = copy(2);
     }
-    if (move) return Engine::FileSystem::Rename(path, target);
-    Engine::Bytes bytes;
-    return Engine::FileSystem::ReadAll(path, bytes) && Engine::FileSystem::WriteAtomic(target, bytes);
+    if (!content) return Engine::FileSystem::Rename(path, target);
+    return Engine::FileSystem::WriteAtomic(target, *content);
 }
 
 // ---- document ------------------------------------------------------------------------------------------------
@@ -262,6 +289,12 @@ bool Profile::Deserialize(const Json& document, std::string* error) {
     const JsonView root(document);
     const int version = root["version"].AsInt();
     m_dropped = 0;
+    if (version > FORMAT_VERSION) {
+        // A newer build wrote it: what this build does not know would be lost with its next save.
+        Engine::Log::Warning("Profile: the file is of version " + std::to_string(version) +
+                             ", newer than this build's " + std::to_string(FORMAT_VERSION));
+        ++m_dropped;
+    }
     for (const auto& [name, value] : document.items()) {
         if (name != "version" && !Find(name)) {
             Engine::Log::Warning("Profile: ignored the member \"" + name + "\", which names no section");
@@ -278,10 +311,16 @@ bool Profile::Deserialize(const Json& document, std::string* error) {
         if (!member.IsObject()) {
             problem = "it is not an object";
         } else {
+            const std::uint64_t unreadableBefore = JsonView::unreadableValues();
             try {
                 entry->Load(member, version);
             } catch (const std::exception& e) {
                 problem = e.what();
+            }
+            if (problem.empty() && JsonView::unreadableValues() != unreadableBefore) {
+                Engine::Log::Warning("Profile: the section \"" + std::string(entry->key()) +
+                                     "\" held values it could not read, which read as their defaults");
+                ++m_dropped;
             }
         }
         if (!problem.empty()) {
@@ -293,6 +332,11 @@ bool Profile::Deserialize(const Json& document, std::string* error) {
         }
     }
     return true;
+}
+
+void ProfileEntry::Skipped(const std::string& message) {
+    Engine::Log::Warning(message);
+    JsonView::NoteUnreadable();
 }
 
 // ---- cipher --------------------------------------------------------------------------------------------------

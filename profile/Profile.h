@@ -7,11 +7,14 @@
 //
 // The file "profile.dat" is one line of Base64 text of the AES-128 (ECB, PKCS7) encryption of the UTF-8
 // JSON document indented by 4 spaces: {"version": 1, then one member per section in registration order}.
-// "profile.json" is the same document in plain text. Saves are atomic (a ".tmp" file, synced, renamed over
-// the old one), and a file that cannot be read is moved aside before the default profile replaces it:
-// the first ever to "profile.dat.bad1", which is kept for good (most likely the player's real profile),
-// later ones to "bad2" .. "bad5", the newest as "bad2". A file that loads but loses something on the way
-// (a section that had to start over, a member no section knows) is copied aside the same way.
+// "profile.json" is the same document in plain text. Saves are atomic (a temporary file of this process's
+// own, synced, renamed over the old one). A file that was read whole but does not decode is moved aside
+// before the default profile replaces it: the first ever to "profile.dat.bad1", which is kept for good (most
+// likely the player's real profile), later ones to "bad2" .. "bad5", the newest as "bad2". A file that
+// loads but loses something on the way (a section that had to start over, a member no section knows, a
+// value of the wrong type, an entry that names nothing, a newer "version") is copied aside the same way. A
+// file that cannot be opened or read at all (no permission, an I/O error, a directory in its place) is no
+// damage: it is neither moved nor replaced, and the session plays on a default profile that is not saved.
 //
 // The key is the build setting "profileKey" (16 bytes). It is never logged and never part of the
 // configuration. A key of any other length is a broken build: the encrypted file is then neither read
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/platform/Bytes.h"
 #include "engine/time/DateTime.h"
 #include "foundation/Json.h"
 #include "profile/ProfileAdvertisement.h"
@@ -83,12 +87,15 @@ public:
 
     // ---- file
     // Reads the file of that form into the sections. No file: the current (default) profile is written in
-    // the same form first and read back. A file that cannot be read: warning "Could not load profile: ...",
-    // OnPostLoad(false), every section reset, the damaged file moved aside, the default written. A
-    // successful load never saves. Returns whether the stored document was applied.
+    // the same form first and read back. A file that cannot be opened or read: the error "Could not load
+    // profile: ...", OnPostLoad(false), every section reset, and no save this session. A file read whole
+    // that does not decode: warning "Could not load profile: ...", OnPostLoad(false), every section reset,
+    // the damaged file moved aside, the default written. A successful load never saves. Returns whether
+    // the stored document was applied.
     bool Load(bool encrypted = true);
     // Writes the whole profile atomically. A failure logs "Could not save profile: ..." and leaves both the
-    // profile in memory and the previous file as they were. Returns whether the file was written.
+    // profile in memory and the previous file as they were. Returns whether the file was written; false
+    // without a line in a session whose load refused saves (see Load).
     bool Save(bool encrypted = true);
     // Every section back to its defaults, in registration order. Does not save.
     void Reset();
@@ -96,6 +103,8 @@ public:
     static std::string FilePath(bool encrypted = true);
     // True when the last Load found no readable profile and started from the default one.
     bool isNew() const { return m_isNew; }
+    // True when this session writes nothing (see Load).
+    bool savesRefused() const { return m_savesRefused; }
 
     // ---- document
     // {"version": 1, each section under its key}. A section whose Save fails is left out. Save passes the
@@ -147,10 +156,11 @@ private:
     ~Profile();
     friend struct ProfileOwner;
 
-    bool ReadDocument(const std::string& path, bool encrypted, Json& document, std::string& error) const;
-    // Moves (or copies) a file that could not be read whole out of the way, never over "bad1"; false when
-    // that failed.
-    static bool KeepDamagedFile(const std::string& path, bool move);
+    // The file's text (still encrypted when `encrypted`) as a document object.
+    bool DecodeDocument(std::string text, bool encrypted, Json& document, std::string& error) const;
+    // Moves the file at `path` out of the way (no `content`), or writes `content`, the file as it was read,
+    // beside it; never over "bad1". False when that failed.
+    static bool KeepDamagedFile(const std::string& path, const Engine::Bytes* content);
 
     // Registration order: the members are made in this order, and m_entries lists them so.
     ProfileMeta m_meta;
@@ -176,6 +186,9 @@ private:
 
     std::vector<ProfileEntry*> m_entries;
     bool m_isNew = false;
+    // Set when this session must not write the file: it could not be read, or what a save would drop could
+    // not be copied aside first.
+    bool m_savesRefused = false;
     // What the last Deserialize had to drop: sections reset for unreadable content, unknown members.
     int m_dropped = 0;
 };

@@ -42,7 +42,7 @@ void ProfileBoosters::Load(JsonView data, int /*version*/) {
         try {
             type = JSONUtils::StringToEnum<BoosterType>(name);
         } catch (const DataError&) {
-            Engine::Log::Warning("Profile: skipped the booster stock \"" + name + "\", which names no booster");
+            Skipped("Profile: skipped the booster stock \"" + name + "\", which names no booster");
             continue;
         }
         if (Find(type)) throw DataError("two booster stocks of the type \"" + JSONUtils::EnumToKey(type) + "\"");

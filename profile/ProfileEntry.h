@@ -6,6 +6,7 @@
 // profile loads and resets it in place. A section whose stored content cannot be read throws from Load
 // (a DataError or any other standard exception); the profile then resets that section alone. No section
 // operation saves the profile: whoever changes a section calls Profile::Save.
+#include <string>
 #include <string_view>
 
 #include "engine/time/DateTime.h"
@@ -32,6 +33,9 @@ public:
 
 protected:
     ProfileEntry() = default;
+    // Reports a stored entry a load leaves out (a name that means nothing to this build). It counts as an
+    // unreadable value, so the profile keeps a copy of the file before the next save drops it for good.
+    static void Skipped(const std::string& message);
 };
 
 }  // namespace Corvane

@@ -30,7 +30,7 @@ void ProfilePlayer::Stats::Load(JsonView data) {
         try {
             levelResults[JSONUtils::StringToEnum<LevelResult>(name)] = count.AsInt();
         } catch (const DataError&) {
-            Engine::Log::Warning("Profile: skipped the match result count \"" + name + "\", which names no result");
+            Skipped("Profile: skipped the match result count \"" + name + "\", which names no result");
         }
     }
     currentWinStreak = data["currentWinStreak"].AsInt();
@@ -45,8 +45,7 @@ void ProfilePlayer::Stats::Load(JsonView data) {
     const std::size_t count = stars.IsArray() ? stars.Count() : 0;
     for (std::size_t i = 0; i < count && i < starsAwarded.size(); ++i) starsAwarded[i] = stars[i].AsInt();
     if (count > starsAwarded.size()) {
-        Engine::Log::Warning("Profile: skipped " + std::to_string(count - starsAwarded.size()) +
-                             " star counts past the fourth");
+        Skipped("Profile: skipped " + std::to_string(count - starsAwarded.size()) + " star counts past the fourth");
     }
 }
 

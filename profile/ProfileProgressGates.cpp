@@ -23,7 +23,7 @@ void ProfileProgressGates::Load(JsonView data, int /*version*/) {
             if (name.empty()) throw DataError("empty gate name");
             m_gates[JSONUtils::StringToEnum<ProgressGate>(name)] = true;
         } catch (const DataError&) {
-            Engine::Log::Warning("Profile: skipped the open gate \"" + name + "\", which names no progress gate");
+            Skipped("Profile: skipped the open gate \"" + name + "\", which names no progress gate");
         }
     }
 }

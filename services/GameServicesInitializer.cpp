@@ -49,7 +49,13 @@ void GameServicesInitializer::Start() {
 
 void GameServicesInitializer::OnPlatformStarted(const Sdk::CloudTask& task) {
     if (!task.succeeded()) {
-        Engine::Log::Warning("[GameServicesInitializer] the cloud-services platform did not start: " + task.error());
+        // A device without the platform plays on its local configuration as designed; only a platform
+        // that is there and fails is worth a warning.
+        const std::string line = "[GameServicesInitializer] the cloud-services platform did not start: " + task.error();
+        if (Sdk::CloudServices::Current().present())
+            Engine::Log::Warning(line);
+        else
+            Engine::Log::Info(line);
         return;
     }
     // The product-analytics gate starts here, before the remote configuration, once it is part of the game.

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -26,6 +27,19 @@
 namespace Engine {
 
 Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
+    // Nothing in the data folder is read or written before its lock is held.
+    if (!m_options.dataFolder.empty()) {
+        DataFolderLock::Outcome outcome = DataFolderLock::Outcome::UNAVAILABLE;
+        std::string problem;
+        m_folderLock = DataFolderLock::Acquire(m_options.dataFolder, outcome, &problem);
+        if (outcome == DataFolderLock::Outcome::IN_USE) throw DataFolderInUse(m_options.dataFolder);
+        if (m_folderLock) {
+            // Whoever wrote a temporary file here no longer holds the folder: it never became a file.
+            FileSystem::RemoveStaleTemporaryFiles(m_options.dataFolder);
+        } else {
+            Log::Warning("Runtime: the data folder " + m_options.dataFolder + " is not locked (" + problem + ")");
+        }
+    }
     if (s_current) Log::Error("a runtime was made while another one runs; runtimes never overlap");
     s_current = this;
     FrameClock::SetActive(&m_clock);
@@ -158,6 +172,7 @@ std::vector<std::string> Runtime::Shutdown() {
     m_host = nullptr;
     FrameClock::SetActive(nullptr);
     if (s_current == this) s_current = nullptr;
+    m_folderLock.reset();  // the last thing: the folder is another process's to take from here on
     return leaks;
 }
 

@@ -6,6 +6,9 @@
 // Process-wide state (static events, `instance` slots, caches, the global generator) belongs to the
 // current runtime: Shutdown clears it, so the next runtime in the process starts from the same state.
 // Runtimes never overlap.
+//
+// The runtime holds its data folder's lock from construction to Shutdown: a runtime whose folder another
+// process holds is never made (the constructor throws DataFolderInUse before touching the folder).
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/host/RuntimeHost.h"
 #include "engine/platform/ApplicationSettings.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameClock.h"
@@ -42,6 +46,7 @@ struct RuntimeOptions {
 
 class Runtime {
 public:
+    // Throws DataFolderInUse when another process holds `options.dataFolder`.
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -100,6 +105,7 @@ private:
     static inline Runtime* s_current = nullptr;
 
     RuntimeOptions m_options;
+    std::unique_ptr<DataFolderLock> m_folderLock;
     FrameClock m_clock;
     HeadlessDeviceClock m_deviceClock;
     SystemDeviceClock m_systemClock;

@@ -14,6 +14,8 @@
 namespace Engine {
 namespace {
 
+constexpr const char* TEMPORARY_MARKER = ".tmp-";
+
 FileSystem::FaultInjector& injector() {
     static FileSystem::FaultInjector* f = new FileSystem::FaultInjector();
     return *f;
@@ -22,8 +24,10 @@ FileSystem::FaultInjector& injector() {
 // True when the injector wants `op` on `path` to fail; sets errno like a real failure would.
 bool Injected(FileSystem::Op op, const std::string& path) {
     auto& f = injector();
-    if (f && f(op, path)) {
-        errno = EIO;
+    if (!f) return false;
+    errno = 0;
+    if (f(op, path)) {
+        if (errno == 0) errno = EIO;
         return true;
     }
     return false;
@@ -98,13 +102,54 @@ const char* FileSystem::ToString(Op op) {
     return "?";
 }
 
-bool FileSystem::ReadAll(const std::string& path, Bytes& out) {
+std::string FileSystem::ReadError::Describe(std::string_view name) const {
+    const std::string file(name);
+    switch (kind) {
+        case Kind::NONE:
+            return file + " was read";
+        case Kind::MISSING:
+            return "there is no file " + file;
+        case Kind::DIRECTORY:
+            return file + " is a directory";
+        case Kind::NOT_A_FILE:
+            return file + " is not a regular file";
+        case Kind::OPEN:
+            return file + " could not be opened: " + std::strerror(code);
+        case Kind::READ:
+            return file + " could not be read: " + std::strerror(code);
+    }
+    return file + " could not be read";
+}
+
+bool FileSystem::ReadAll(const std::string& path, Bytes& out, ReadError* error) {
     out.clear();
-    if (Injected(Op::OPEN, path)) return Warn("cannot open", path, errno);
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ReadError failure;
+    auto fail = [&](ReadError::Kind kind, int code) {
+        failure.kind = kind;
+        failure.code = code;
+        if (error) {
+            *error = failure;
+        } else if (kind != ReadError::Kind::MISSING) {
+            Log::Warning("FileSystem: " + failure.Describe(path));
+        }
+        return false;
+    };
+    if (error) *error = ReadError{};
+    if (Injected(Op::OPEN, path)) return fail(ReadError::Kind::OPEN, errno);
+    // Non-blocking, so that a pipe in the file's place cannot hold the open; regular files ignore it.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return false;
-        return Warn("cannot open", path, errno);
+        const int code = errno;
+        if (code == ENOENT) return fail(ReadError::Kind::MISSING, code);
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(ReadError::Kind::DIRECTORY, EISDIR);
+        return fail(ReadError::Kind::OPEN, code);
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool directory = S_ISDIR(st.st_mode);
+        close(fd);
+        return directory ? fail(ReadError::Kind::DIRECTORY, EISDIR) : fail(ReadError::Kind::NOT_A_FILE, EINVAL);
     }
     Bytes result;
     std::uint8_t buffer[16 * 1024];
@@ -123,23 +168,46 @@ bool FileSystem::ReadAll(const std::string& path, Bytes& out) {
         if (n == 0) break;
         result.insert(result.end(), buffer, buffer + n);
     }
-    int error = errno;
+    const int code = errno;
     close(fd);
-    if (!ok) return Warn("cannot read", path, error);
+    if (!ok) return fail(ReadError::Kind::READ, code);
     out = std::move(result);
     return true;
 }
 
-bool FileSystem::ReadText(const std::string& path, std::string& out) {
+bool FileSystem::ReadText(const std::string& path, std::string& out, ReadError* error) {
     Bytes bytes;
     out.clear();
-    if (!ReadAll(path, bytes)) return false;
+    if (!ReadAll(path, bytes, error)) return false;
     out.assign(bytes.begin(), bytes.end());
     return true;
 }
 
+std::string FileSystem::TemporaryPath(const std::string& path) {
+    return path + TEMPORARY_MARKER + std::to_string(static_cast<long long>(getpid()));
+}
+
+int FileSystem::RemoveStaleTemporaryFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t at = name.rfind(TEMPORARY_MARKER);
+        if (at == std::string::npos || at == 0) continue;
+        const std::string_view digits = std::string_view(name).substr(at + std::strlen(TEMPORARY_MARKER));
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) continue;
+        if (Remove(entry.path().string())) {
+            Log::Info("FileSystem: removed " + entry.path().string() + ", left by a process that has ended");
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool FileSystem::WriteAtomic(const std::string& path, ByteSpan data) {
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = TemporaryPath(path);
     if (Injected(Op::OPEN, tmp)) return Warn("cannot create", tmp, errno);
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Warn("cannot create", tmp, errno);
@@ -157,7 +225,10 @@ bool FileSystem::WriteAtomic(const std::string& path, ByteSpan data) {
     fd = -1;
     if (closeFault || closeError != 0) return abandon("cannot close", closeFault ? EIO : closeError);
     if (Injected(Op::RENAME, path) || rename(tmp.c_str(), path.c_str()) != 0) {
-        return abandon("cannot rename over the target", errno);
+        // The file the caller asked for is the one to name: the temporary one is gone again.
+        const int error = errno;
+        unlink(tmp.c_str());
+        return Warn("cannot replace", path, error);
     }
     // The new content is in place; without the folder sync a crash could still bring back the old file.
     return SyncFolder(FolderOf(path));

@@ -18,6 +18,9 @@ public:
     virtual ~CloudServices() = default;
 
     virtual CloudServicesState state() const = 0;
+    // False on a device without the platform at all: its start then fails at once, which is the normal
+    // state of such a device rather than a fault.
+    virtual bool present() const { return true; }
     // Starts the platform. Only the first call starts it: every later call gives the first call's task
     // (pending, succeeded or failed) and leaves the first options in force.
     virtual CloudTaskPtr InitializeAsync(const CloudServicesOptions& options = {}) = 0;

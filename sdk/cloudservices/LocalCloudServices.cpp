@@ -55,6 +55,7 @@ void LocalCloudServices::Reset() {
     m_options = {};
     m_startTask = nullptr;
     m_startAnswer = LocalAnswer::AtOnce(LocalOutcome::FAIL);
+    m_startScripted = false;
     m_startRequests = 0;
     m_authentication.Reset();
     m_analytics.Reset();

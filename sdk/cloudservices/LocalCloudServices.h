@@ -24,6 +24,8 @@ public:
     static LocalCloudServices& Shared();
 
     CloudServicesState state() const override { return m_state; }
+    // Until a test scripts the start, the stand-in is a device without the platform.
+    bool present() const override { return m_startScripted; }
     CloudTaskPtr InitializeAsync(const CloudServicesOptions& options = {}) override;
     const CloudServicesOptions& options() const override { return m_options; }
     CloudAuthentication& authentication() override { return m_authentication; }
@@ -32,7 +34,10 @@ public:
 
     // ---- scripting
     // How the start answers (only the first start counts).
-    void ScriptStart(LocalAnswer answer) { m_startAnswer = answer; }
+    void ScriptStart(LocalAnswer answer) {
+        m_startAnswer = answer;
+        m_startScripted = true;
+    }
     // Calls of InitializeAsync, the first and the repeated ones.
     int startRequests() const { return m_startRequests; }
     LocalCloudAuthentication& localAuthentication() { return m_authentication; }
@@ -47,6 +52,7 @@ private:
     CloudServicesOptions m_options;
     CloudTaskPtr m_startTask;
     LocalAnswer m_startAnswer = LocalAnswer::AtOnce(LocalOutcome::FAIL);
+    bool m_startScripted = false;
     int m_startRequests = 0;
     LocalCloudAuthentication m_authentication;
     LocalCloudAnalytics m_analytics;

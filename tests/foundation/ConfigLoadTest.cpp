@@ -74,17 +74,19 @@ TEST_F(ConfigLoadTest, FlattensNestedObjectsSkipsCommentsAndLetsThePlatformFileO
     EXPECT_EQ(changes, 0);  // loading raises no entry changes
 }
 
-TEST_F(ConfigLoadTest, AMissingOrBrokenFileLeavesTheStoreUnloaded) {
+TEST_F(ConfigLoadTest, AMissingOrBrokenFileIsOneErrorNamingItAndTheStoreStillCountsAsLoaded) {
     const struct {
         const char* what;
         const char* base;      // null: no file
         const char* platform;  // null: no file
         std::vector<std::string> keys;
+        const char* named;
     } cases[] = {
-        {"no base file: the platform file is not read", nullptr, R"({"p": 1})", {}},
-        {"a base file that is not JSON", "{oops", R"({"p": 1})", {}},
-        {"no platform file: the base entries stay", R"({"b": 1})", nullptr, {"b"}},
-        {"a platform file that is not JSON", R"({"b": 1})", "[1,", {"b"}},
+        {"no base file: the platform file is not read", nullptr, R"({"p": 1})", {}, "BaseConfig.json"},
+        {"an empty base file", "", R"({"p": 1})", {}, "BaseConfig.json"},
+        {"a base file that is not JSON", "{oops", R"({"p": 1})", {}, "BaseConfig.json"},
+        {"no platform file: the base entries stay", R"({"b": 1})", nullptr, {"b"}, "AndroidConfig.json"},
+        {"a platform file that is not JSON", R"({"b": 1})", "[1,", {"b"}, "AndroidConfig.json"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(resources.Path("JSON"));
@@ -92,18 +94,23 @@ TEST_F(ConfigLoadTest, AMissingOrBrokenFileLeavesTheStoreUnloaded) {
         if (c.platform) Write("JSON/Config/AndroidConfig.json", c.platform);
         TestSupport::LogCapture log;
         EXPECT_FALSE(config().Load(false)) << c.what;
-        EXPECT_FALSE(config().loaded()) << c.what;
+        EXPECT_TRUE(config().loaded()) << c.what;  // the profile may be made: every read has a default
         EXPECT_EQ(Keys(), c.keys) << c.what;
-        EXPECT_TRUE(log.Contains("[Config]", Engine::LogLevel::WARNING)) << c.what;
+        EXPECT_EQ(log.Count(Engine::LogLevel::ERROR), 1) << c.what;
+        EXPECT_TRUE(log.Contains(c.named, Engine::LogLevel::ERROR)) << c.what;
+        EXPECT_EQ(config().GetValue<std::int32_t>("b", 7), c.keys.empty() ? 7 : 1) << c.what;
     }
     EXPECT_EQ(loadedRaised, 0);
 }
 
-TEST_F(ConfigLoadTest, ARootThatIsNoObjectAddsNothingAndStillCountsAsRead) {
+TEST_F(ConfigLoadTest, ARootThatIsNoObjectAddsNothingAndCountsAsReadWithAnError) {
     Write("JSON/Config/BaseConfig.json", "[1, 2]");
     Write("JSON/Config/AndroidConfig.json", R"({"p": 1})");
+    TestSupport::LogCapture log;
     EXPECT_TRUE(config().Load());
     EXPECT_EQ(Keys(), (std::vector<std::string>{"p"}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::ERROR), 1);
+    EXPECT_TRUE(log.Contains("BaseConfig.json", Engine::LogLevel::ERROR));
 }
 
 TEST_F(ConfigLoadTest, ASecondLoadRestoresTheFilesKeepsAddedEntriesAndDropsOverrides) {

@@ -110,14 +110,32 @@ TEST_F(StringManagerTest, ReadsTheIndexInOrder) {
     EXPECT_EQ(german.paths, (std::vector<std::string>{"JSON/Strings/de/A.json"}));
 }
 
-TEST_F(StringManagerTest, LaterFilesOverrideEarlierOnesAndAMissingFileAddsNothingQuietly) {
+TEST_F(StringManagerTest, LaterFilesOverrideEarlierOnesAndAMissingFileIsSkippedWithAWarning) {
     TestSupport::LogCapture log;
     Start("en");
     EXPECT_EQ(strings->GetString("shared"), "from B");
     EXPECT_EQ(strings->GetString("hello"), "Hello");
     EXPECT_EQ(strings->GetString("number"), "12");  // values are taken as their text
     EXPECT_EQ(strings->GetString("flag"), "true");
-    EXPECT_EQ(log.Count(Engine::LogLevel::WARNING), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::WARNING), 1);
+    EXPECT_TRUE(log.Contains("Skipped the string file 'JSON/Strings/en/Missing.json', which does not exist",
+                             Engine::LogLevel::WARNING));
+}
+
+TEST_F(StringManagerTest, AListedFileOutsideTheResourcesIsSkippedWithAWarning) {
+    // The resources move one folder down, so that a file beside them is one ".." away: it must not be read.
+    Write("Outside.json", R"({"hello": "from outside"})");
+    Write("inner/JSON/Strings/Strings.json", R"({"languages": [{"id": "en", "nativeName": "English",
+        "files": ["JSON/Strings/en/A.json", "../Outside.json", "/etc/passwd"]}]})");
+    Write("inner/JSON/Strings/en/A.json", R"({"hello": "Hello"})");
+    Engine::ResourceFiles::SetFolder(resources.Path("inner"));
+    TestSupport::LogCapture log;
+    Start("en");
+    EXPECT_EQ(strings->GetString("hello"), "Hello");
+    for (const char* path : {"'../Outside.json'", "'/etc/passwd'"})
+        EXPECT_TRUE(log.Contains(std::string("Skipped the string file ") + path + ", which lies outside",
+                                 Engine::LogLevel::WARNING))
+            << path;
 }
 
 TEST_F(StringManagerTest, ABrokenFileIsLoggedAndTheOtherFilesStillLoad) {

@@ -156,9 +156,22 @@ const DamageCase DAMAGE_CASES[] = {
          return Encrypted(d);
      },
      Outcome::NOTHING_RESET, nullptr, true},
+    // A newer build's file loads as far as this build understands it, and is copied before it is saved over.
     {"version 7",
      [](const std::string&, Json d) {
          d["version"] = 7;
+         return Encrypted(d);
+     },
+     Outcome::NOTHING_RESET, nullptr, true},
+    {"version 999",
+     [](const std::string&, Json d) {
+         d["version"] = 999;
+         return Encrypted(d);
+     },
+     Outcome::NOTHING_RESET, nullptr, true},
+    {"version 0",
+     [](const std::string&, Json d) {
+         d["version"] = 0;
          return Encrypted(d);
      },
      Outcome::NOTHING_RESET, nullptr, false},
@@ -173,6 +186,18 @@ const DamageCase DAMAGE_CASES[] = {
          d["player"]["stats"]["levelResults"]["playerTeleported"] = 3;
          d["player"]["stats"]["starsAwarded"] = {1, 2, 3, 4, 5};
          d["boosters"]["boosters"]["megaBomb"] = {{"count", 2}, {"unlocked", true}};
+         return Encrypted(d);
+     },
+     Outcome::NOTHING_RESET, nullptr, true},
+    {"a member of the wrong type",
+     [](const std::string&, Json d) {
+         d["player"]["stats"]["totalScore"] = "lots";
+         return Encrypted(d);
+     },
+     Outcome::NOTHING_RESET, nullptr, true},
+    {"numbers stored as their text",
+     [](const std::string&, Json d) {
+         d["player"]["stats"]["totalScore"] = "12";
          return Encrypted(d);
      },
      Outcome::NOTHING_RESET, nullptr, false},
@@ -322,7 +347,7 @@ TEST_F(ProfileDamage, ASaveThatFailsAtWriteSyncOrRenameLeavesThePreviousFileWhol
         EXPECT_TRUE(log.Contains("Could not save profile", Engine::LogLevel::WARNING));
         EXPECT_EQ(profile().player().coins(), 5) << "the profile in memory is unchanged";
         EXPECT_EQ(*ReadFile(), previous) << "the previous file is intact";
-        EXPECT_FALSE(Engine::FileSystem::Exists(FilePath("profile.dat.tmp")));
+        EXPECT_FALSE(Engine::FileSystem::Exists(Engine::FileSystem::TemporaryPath(FilePath())));
 
         Start();
         ASSERT_TRUE(profile().Load()) << "and still reads";

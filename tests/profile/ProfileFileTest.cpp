@@ -209,9 +209,13 @@ TEST_F(ProfileFile, AStaleTemporaryFileIsIgnoredAndRemoved) {
     Boot();
     profile().player().SetCoins(999);
     ASSERT_TRUE(profile().Save());
+    End();
+    // One left by an older build's shared name, one by a process of this build that has ended since.
     WriteFile("half a profile from a crash", "profile.dat.tmp");
+    WriteFile("half a profile from another crash", "profile.dat.tmp-424242");
 
-    Start();
+    Start();  // takes the folder: whoever wrote those holds it no longer
+    EXPECT_FALSE(Engine::FileSystem::Exists(FilePath("profile.dat.tmp-424242")));
     ASSERT_TRUE(profile().Load());
     EXPECT_EQ(profile().player().coins(), 999);
     EXPECT_FALSE(Engine::FileSystem::Exists(FilePath("profile.dat.tmp")));

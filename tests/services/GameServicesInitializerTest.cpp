@@ -69,6 +69,16 @@ TEST(GameServicesInitializer, StartsThePlatformAsItWakesAndTheRemoteConfiguratio
     }
 }
 
+TEST_F(GameServicesInitializerTest, ADeviceWithoutThePlatformSaysSoWithoutAWarning) {
+    TestSupport::LogCapture log;
+    RemoteConfigClient* client = MakeServices();  // nothing scripted: this device has no platform
+    RunFor(1.0);
+    EXPECT_FALSE(platform().present());
+    EXPECT_TRUE(log.Contains("the cloud-services platform did not start", Engine::LogLevel::INFO));
+    EXPECT_EQ(log.Count(Engine::LogLevel::WARNING), 0);
+    EXPECT_FALSE(client->initialized());
+}
+
 TEST_F(GameServicesInitializerTest, AFailedStartLeavesTheRemoteConfigurationIdle) {
     TestSupport::LogCapture log;
     platform().ScriptStart(LocalAnswer::After(0.05, LocalOutcome::FAIL));
