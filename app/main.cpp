@@ -1,14 +1,15 @@
-// tessavale: runs the game headless. It boots from the boot scene through every loader state to the
-// first screen, prints the states it passed with their times and the final progress, and ends. The
-// optional argument caps the boot in seconds of game frames (default 60).
+// tessavale: the game. Its commands are the table at the end of this file; `boot`, the default, boots
+// headless from the boot scene through every loader state to the first screen, prints the states it
+// passed with their game times and the final progress, and ends; `play` opens the desktop window.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/PlayCommand.h"
-#include "app/PortraitCommand.h"
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/host/Runtime.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,7 @@
 namespace {
 
 constexpr double FRAME_TIME = 1.0 / 60.0;
+constexpr double DEFAULT_BOOT_SECONDS = 60.0;
 
 // The data folder: $TESSAVALE_DATA, else $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale.
 std::string DataFolder() {
@@ -41,13 +44,9 @@ std::string DataFolder() {
     return (base / "tessavale").string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "play") return Tessavale::RunPlay(argc - 1, argv + 1);
-    if (argc > 1 && std::string(argv[1]) == "portraits") return Tessavale::RunPortraits(argc - 1, argv + 1);
-    double limitSeconds = 60.0;
-    if (argc > 1) limitSeconds = std::max(1.0, std::atof(argv[1]));
+// `boot`: the boot of one start, in game time, stopped after `--seconds` of frames at the latest.
+int Boot(const App::Arguments& arguments) {
+    const double limitSeconds = arguments.Number("--seconds", DEFAULT_BOOT_SECONDS);
 
     Engine::RuntimeOptions options;
     options.dataFolder = DataFolder();
@@ -85,7 +84,7 @@ int main(int argc, char** argv) {
         const Engine::Image* fill = shownBar ? shownBar->progressFill() : nullptr;
         const float finalProgress = fill ? fill->fillAmount() : (loader ? loader->progress() : 1.0f);
         reachedScreen = trace.done() && !Corvane::BootTrace::CurrentScreen().empty();
-        std::printf("tessavale: boot %s after %lld frames (%.4f s)\n",
+        std::printf("tessavale: boot %s after %lld frames (%.4f s of game time)\n",
                     reachedScreen ? "reached its first screen" : "did not finish",
                     static_cast<long long>(Engine::Time::frameCount()), Engine::Time::realtimeSinceStartup());
         std::printf(
@@ -95,4 +94,55 @@ int main(int argc, char** argv) {
     }
     runtime.Shutdown();
     return reachedScreen ? 0 : 1;
+}
+
+// `play`: the desktop window, which reads its own flags.
+int Play(const std::vector<std::string>& args) {
+    std::vector<std::string> words{"play"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return Tessavale::RunPlay(static_cast<int>(words.size()), argv.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const App::CommandLine commandLine(
+        "tessavale", TESSAVALE_VERSION,
+        {
+            {"boot",
+             "Boots the game headless from the boot scene to its first screen, prints every loader state\n"
+             "with its time and frames, and ends; exit 0 once the first screen was shown.\n"
+             "Times are game time (frames of 1/60 s), not seconds on the wall clock.",
+             {{"--seconds", App::Flag::Kind::NUMBER, "SECONDS",
+               "stop after this many seconds of game frames (1 to 86400; default 60)", 1.0, 86400.0}},
+             Boot,
+             nullptr},
+            {"play",
+             "Plays the game in a desktop window until it closes; with --screenshot, runs the frames\n"
+             "without showing the window, writes the last one as a PNG and ends.",
+             {{"--data", App::Flag::Kind::TEXT, "DIR", "the data folder (default as for boot)"},
+              {"--width", App::Flag::Kind::NUMBER, "W", "the window's width in points (64 to 8192; default 540)"},
+              {"--height", App::Flag::Kind::NUMBER, "H", "the window's height in points (64 to 8192; default 960)"},
+              {"--screenshot", App::Flag::Kind::TEXT, "FILE.png", "write the last frame here and end"},
+              {"--frames", App::Flag::Kind::NUMBER, "N", "with --screenshot: frames of 1/60 s to run (default 120)"}},
+             nullptr,
+             Play},
+        },
+        {
+            "TESSAVALE_DATA        the data folder (default $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale)",
+            "TESSAVALE_RESOURCES   the resources folder (default: the one the build was made from)",
+            "TESSAVALE_SETTINGS    the build-settings file (default: settings/build-settings.json of the build)",
+            "TESSAVALE_LOG         the lowest log level printed: debug, info, warning (default) or error",
+            "TESSAVALE_<NAME>      one build setting, by its name in upper case (TESSAVALE_PROFILEKEY, ...)",
+        });
+    try {
+        return commandLine.Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const Engine::DataFolderInUse& e) {
+        // Another game has the folder: this one has left it exactly as it was.
+        std::fprintf(stderr, "tessavale: %s; only one game runs on a data folder at a time\n", e.what());
+        return 1;
+    }
 }
