@@ -36,7 +36,7 @@ TEST(CommandLine, HelpNamesEveryCommandWithItsFlagsAndTheEnvironment) {
         const Outcome o = Tessavale(args, data.path());
         EXPECT_EQ(o.code, 0);
         EXPECT_EQ(o.err, "");
-        for (const char* part : {"usage:", "tessavale [boot] [--seconds SECONDS]", "game time", "--version",
+        for (const char* part : {"usage:", "tessavale [boot] [--seconds SECONDS]", "tessavale play [--data DIR]", "game time", "--version",
                                  "TESSAVALE_DATA", "TESSAVALE_RESOURCES", "TESSAVALE_SETTINGS", "TESSAVALE_LOG"})
             EXPECT_NE(o.out.find(part), std::string::npos) << part;
     }
