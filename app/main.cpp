@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
+#include "app/PortraitCommand.h"
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
@@ -96,14 +98,16 @@ int Boot(const App::Arguments& arguments) {
     return reachedScreen ? 0 : 1;
 }
 
-// `play`: the desktop window, which reads its own flags.
-int Play(const std::vector<std::string>& args) {
-    std::vector<std::string> words{"play"};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    return Tessavale::RunPlay(static_cast<int>(words.size()), argv.data());
+// A command that reads its own flags (the window's), handed its words with its own name first.
+std::function<int(const std::vector<std::string>&)> OwnFlags(const char* name, int (*run)(int, char**)) {
+    return [name, run](const std::vector<std::string>& args) {
+        std::vector<std::string> words{name};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        return run(static_cast<int>(words.size()), argv.data());
+    };
 }
 
 }  // namespace
@@ -129,7 +133,14 @@ int main(int argc, char** argv) {
               {"--screenshot", App::Flag::Kind::TEXT, "FILE.png", "write the last frame here and end"},
               {"--frames", App::Flag::Kind::NUMBER, "N", "with --screenshot: frames of 1/60 s to run (default 120)"}},
              nullptr,
-             Play},
+             OwnFlags("play", Tessavale::RunPlay)},
+            {"portraits",
+             "Renders every catalogue item's picture from its template with the window's renderer and\n"
+             "writes it where the catalogue names it.",
+             {{"--out", App::Flag::Kind::TEXT, "DIR", "the resources folder to write under (default: the shipped one)"},
+              {"--size", App::Flag::Kind::NUMBER, "N", "the picture's side in pixels (default 128)"}},
+             nullptr,
+             OwnFlags("portraits", Tessavale::RunPortraits)},
         },
         {
             "TESSAVALE_DATA        the data folder (default $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale)",

@@ -36,8 +36,9 @@ TEST(CommandLine, HelpNamesEveryCommandWithItsFlagsAndTheEnvironment) {
         const Outcome o = Tessavale(args, data.path());
         EXPECT_EQ(o.code, 0);
         EXPECT_EQ(o.err, "");
-        for (const char* part : {"usage:", "tessavale [boot] [--seconds SECONDS]", "tessavale play [--data DIR]", "game time", "--version",
-                                 "TESSAVALE_DATA", "TESSAVALE_RESOURCES", "TESSAVALE_SETTINGS", "TESSAVALE_LOG"})
+        for (const char* part : {"usage:", "tessavale [boot] [--seconds SECONDS]", "tessavale play [--data DIR]",
+                                 "tessavale portraits [--out DIR]", "game time", "--version", "TESSAVALE_DATA",
+                                 "TESSAVALE_RESOURCES", "TESSAVALE_SETTINGS", "TESSAVALE_LOG"})
             EXPECT_NE(o.out.find(part), std::string::npos) << part;
     }
     const Outcome boot = Tessavale({"boot", "--help"}, data.path());
