@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProviderSlot.h"
 #include "foundation/types/BoosterType.h"
 #include "foundation/types/LevelResult.h"
 #include "foundation/types/SourceSegment.h"
@@ -49,8 +50,11 @@ public:
     virtual std::optional<std::vector<BoosterHolding>> boosterHoldings() const { return std::nullopt; }
 
     // The registered provider, or null. The registration belongs to the running runtime.
-    static AnalyticsParamsProvider* Current();
-    static void SetCurrent(AnalyticsParamsProvider* provider);
+    static AnalyticsParamsProvider* Current() { return s_current.get(); }
+    static void SetCurrent(AnalyticsParamsProvider* provider) { s_current.Install(provider); }
+
+private:
+    static inline Engine::ProviderSlot<AnalyticsParamsProvider> s_current{"AnalyticsParamsProvider"};
 };
 
 }  // namespace Corvane

@@ -3,6 +3,7 @@
 // itself here when it exists; until then (and in every build without it) the lock reads as closed, so
 // debug-only switches such as the clock offset have no effect.
 #include "engine/core/Event.h"
+#include "engine/core/ProviderSlot.h"
 
 namespace Corvane {
 
@@ -14,13 +15,16 @@ public:
     virtual bool debugLockOpen() const = 0;
 
     // The registered provider, or null. The registration belongs to the running runtime.
-    static DebugLockProvider* Current();
-    static void SetCurrent(DebugLockProvider* provider);
+    static DebugLockProvider* Current() { return s_current.get(); }
+    static void SetCurrent(DebugLockProvider* provider) { s_current.Install(provider); }
     // The registered provider's answer; closed when there is none.
     static bool IsOpen();
 
     // Raised by the provider whenever the lock opens (true) or closes (false).
     static inline Engine::Event<bool> OnLockChanged;
+
+private:
+    static inline Engine::ProviderSlot<DebugLockProvider> s_current{"DebugLockProvider"};
 };
 
 }  // namespace Corvane

@@ -4,6 +4,8 @@
 // empty, which means the first language of the index.
 #include <string>
 
+#include "engine/core/ProviderSlot.h"
+
 namespace Corvane {
 
 class LanguageProvider {
@@ -16,8 +18,11 @@ public:
     virtual void SetLanguage(const std::string& id) = 0;
 
     // The registered provider, or null. The registration belongs to the running runtime.
-    static LanguageProvider* Current();
-    static void SetCurrent(LanguageProvider* provider);
+    static LanguageProvider* Current() { return s_current.get(); }
+    static void SetCurrent(LanguageProvider* provider) { s_current.Install(provider); }
+
+private:
+    static inline Engine::ProviderSlot<LanguageProvider> s_current{"LanguageProvider"};
 };
 
 }  // namespace Corvane

@@ -4,6 +4,7 @@
 // A host with the real platform installs its own; everywhere else the local stand-in answers, as scripted.
 //
 // The SDK interfaces live in namespace Sdk: they belong neither to the engine nor to the game.
+#include "engine/core/ProviderSlot.h"
 #include "sdk/cloudservices/CloudAnalytics.h"
 #include "sdk/cloudservices/CloudAuthentication.h"
 #include "sdk/cloudservices/CloudRemoteConfig.h"
@@ -36,6 +37,9 @@ public:
     // Installs a host's platform, which must outlive its use; nullptr goes back to the stand-in. The end of
     // a runtime also goes back to it.
     static void Install(CloudServices* services);
+
+private:
+    static inline Engine::ProviderSlot<CloudServices> s_installed{"CloudServices"};
 };
 
 }  // namespace Sdk

@@ -2,6 +2,7 @@
 // The phone's haptics library as the game sees it: it plays numbered feedback presets. The preset -1 means
 // no preset and plays nothing. A host with a vibration motor installs its own device; on every other host
 // the local stand-in answers, recording what it would have played.
+#include "engine/core/ProviderSlot.h"
 
 namespace Sdk {
 
@@ -21,6 +22,9 @@ public:
     // Installs a host's device, which must outlive its use; nullptr goes back to the stand-in. The end of a
     // runtime also goes back to it.
     static void Install(HapticsDevice* device);
+
+private:
+    static inline Engine::ProviderSlot<HapticsDevice> s_installed{"HapticsDevice"};
 };
 
 }  // namespace Sdk

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "engine/core/ProviderSlot.h"
 
 namespace Sdk {
 
@@ -27,6 +28,9 @@ public:
     // Installs a host's bridge, which must outlive its use; nullptr goes back to the local stand-in. The
     // end of a runtime also goes back to it.
     static void Install(NativeBridge* bridge);
+
+private:
+    static inline Engine::ProviderSlot<NativeBridge> s_installed{"NativeBridge"};
 };
 
 }  // namespace Sdk

@@ -4,6 +4,7 @@
 // with nothing registered there is no banner.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/ProviderSlot.h"
 
 namespace Corvane {
 
@@ -23,6 +24,9 @@ public:
     // reads as null once that owner is destroyed; the registration ends with the runtime.
     static BannerState* Current();
     static void SetCurrent(BannerState* state, Engine::Object* owner = nullptr);
+
+private:
+    static inline Engine::ProviderSlot<BannerState> s_current{"BannerState"};
 };
 
 }  // namespace Corvane

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Node.h"
+#include "engine/core/ProviderSlot.h"
 #include "engine/core/World.h"
 #include "engine/platform/RuntimeScope.h"
 #include "tests/support/TestRuntime.h"
@@ -153,6 +154,47 @@ TEST(RuntimeScope, ListenersLeftBehindAreReported) {
     ASSERT_EQ(leaks.size(), 1u);
     EXPECT_EQ(leaks[0], "Event");
     EXPECT_FALSE(leaked.active());  // and the runtime dropped it
+}
+
+}  // namespace
+
+namespace {
+
+struct Voice {
+    virtual ~Voice() = default;
+    virtual std::string Say() const = 0;
+};
+
+struct Plain final : Voice {
+    std::string Say() const override { return "plain"; }
+};
+
+struct VoiceComponent final : Engine::Component, Voice {
+    std::string Say() const override { return "component"; }
+};
+
+TEST(ProviderSlot, AnInstalledProviderLastsUntilItsOwnerGoesOrTheRuntimeEnds) {
+    static Engine::ProviderSlot<Voice> voice{"Voice"};
+    static Plain plain;
+    {
+        TestSupport::TestRuntime harness;
+        EXPECT_FALSE(voice);
+        voice.Install(&plain);
+        ASSERT_TRUE(voice);
+        EXPECT_EQ(voice->Say(), "plain");
+
+        // A provider owned by a component reads as empty once the component is destroyed.
+        auto* owned = Engine::Node::Create("Voice")->AddComponent<VoiceComponent>();
+        voice.Install(owned, owned);
+        EXPECT_EQ(voice->Say(), "component");
+        Engine::DestroyImmediate(&owned->node());
+        EXPECT_FALSE(voice);
+        EXPECT_EQ(voice.get(), nullptr);
+
+        voice.Install(&plain);
+    }
+    // The end of the runtime uninstalls it.
+    EXPECT_FALSE(voice);
 }
 
 }  // namespace
