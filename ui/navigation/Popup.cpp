@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
+#include "ui/navigation/NamedButtons.h"
 #include "ui/navigation/PopupManager.h"
 #include "ui/presentation/Pulse.h"
 
@@ -19,13 +19,8 @@ void Popup::BindButtons() {
     if (m_buttonsBound) return;
     m_buttonsBound = true;
     m_canvas = GetComponent<Engine::Canvas>();
-    for (Engine::Button* button : node().GetComponentsInChildren<Engine::Button>(true)) {
-        Engine::Ref<Popup> self = this;
-        std::string name = button->node().name();
-        button->onClick.AddListener([self, name] {
-            if (Popup* popup = self.get()) popup->OnClick(name);
-        });
-    }
+    BindNamedButtons(
+        node(), [this](const std::string& name) { OnClick(name); }, this);
 }
 
 void Popup::Init() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -180,20 +181,10 @@ void PopupManager::Update() {
     const float target = open ? BACKGROUND_ALPHA_MAX : 0.0f;
     const float smoothTime = open ? BACKGROUND_FADE_IN_DURATION : BACKGROUND_FADE_OUT_DURATION;
     const float dt = Engine::Time::unscaledDeltaTime();
-    // Critically damped smoothing without a speed limit; the velocity carries over between frames, so a
-    // popup opened while the dimmer still fades out turns it round smoothly.
-    const float current = background->color().a;
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (m_backgroundAlphaSmoothing + omega * change) * dt;
-    m_backgroundAlphaSmoothing = (m_backgroundAlphaSmoothing - omega * temp) * k;
-    float alpha = target + (change + temp) * k;
-    if ((target - current > 0.0f) == (alpha > target)) {
-        alpha = target;
-        m_backgroundAlphaSmoothing = 0.0f;
-    }
+    // No speed limit; the velocity carries over between frames, so a popup opened while the dimmer still
+    // fades out turns it round smoothly.
+    const float alpha = Engine::Mathf::SmoothDamp(background->color().a, target, m_backgroundAlphaSmoothing, smoothTime,
+                                                  Engine::Mathf::Infinity, dt);
     background->SetAlpha(alpha);
 }
 

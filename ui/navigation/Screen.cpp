@@ -1,20 +1,15 @@
 #include "ui/navigation/Screen.h"
 
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
+#include "ui/navigation/NamedButtons.h"
 #include "ui/navigation/NavigationInput.h"
 
 namespace Corvane {
 
 void Screen::Init() {
     m_canvas = GetComponent<Engine::Canvas>();
-    for (Engine::Button* button : node().GetComponentsInChildren<Engine::Button>(true)) {
-        Engine::Ref<Screen> self = this;
-        std::string name = button->node().name();
-        button->onClick.AddListener([self, name] {
-            if (Screen* screen = self.get()) screen->OnClick(name);
-        });
-    }
+    BindNamedButtons(
+        node(), [this](const std::string& name) { OnClick(name); }, this);
     OnInit();
     m_initialized = true;
 }
