@@ -1,8 +1,7 @@
 #include "foundation/ForceWindowAspectRatio.h"
+#include "engine/core/Fields.h"
 
 #include <cmath>
-
-#include "foundation/JsonView.h"
 
 namespace Corvane {
 
@@ -14,9 +13,8 @@ ForceWindowAspectRatio::Size ForceWindowAspectRatio::PortraitSize(int width, int
     return {static_cast<int>(std::nearbyint(aspectRatio * static_cast<float>(newHeight))), newHeight};
 }
 
-void ForceWindowAspectRatio::LoadFields(const nlohmann::ordered_json& fields) {
-    const JsonView view(fields);
-    if (view.Has("aspectRatio")) aspectRatio = view["aspectRatio"].AsFloat();
+void ForceWindowAspectRatio::LoadFields(const Engine::Fields& fields) {
+    fields.Read("aspectRatio", aspectRatio);
 }
 
 }  // namespace Corvane

@@ -21,7 +21,7 @@ public:
     // aspectRatio times that height, rounded half to even.
     static Size PortraitSize(int width, int height, float aspectRatio);
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 };
 
 }  // namespace Corvane

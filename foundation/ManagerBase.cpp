@@ -1,6 +1,5 @@
 #include "foundation/ManagerBase.h"
-
-#include "foundation/JsonView.h"
+#include "engine/core/Fields.h"
 
 namespace Corvane {
 
@@ -11,14 +10,12 @@ int ManagerBase::Sort(const ManagerBase* manager1, const ManagerBase* manager2) 
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-void ManagerBase::LoadFields(const nlohmann::ordered_json& fields) {
-    const JsonView view(fields);
-    for (const char* key : {"initializationPriority", "m_initializationPriority"}) {
-        if (view[key].exists()) {
-            m_initializationPriority = view[key].AsInt();
+void ManagerBase::LoadFields(const Engine::Fields& fields) {
+    for (const char* key : {"initializationPriority", "m_initializationPriority"})
+        if (fields.Has(key)) {
+            fields.Read(key, m_initializationPriority);
             return;
         }
-    }
 }
 
 }  // namespace Corvane

@@ -28,7 +28,7 @@ public:
 
     // Reads "initializationPriority" (also accepted under its field name "m_initializationPriority").
     // Subclasses that read fields of their own call this first.
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     int m_initializationPriority = 0;

@@ -1,4 +1,5 @@
 #include "services/RemoteConfigClient.h"
+#include "engine/core/Fields.h"
 
 #include <exception>
 #include <string_view>
@@ -110,10 +111,10 @@ void RemoteConfigClient::UnregisterReceiver(const std::string& parameterName) {
 
 // ---- start and fetch -------------------------------------------------------------------------------------
 
-void RemoteConfigClient::LoadFields(const nlohmann::ordered_json& fields) {
-    if (auto it = fields.find("productionEnvironmentID"); it != fields.end() && it->is_string())
+void RemoteConfigClient::LoadFields(const Engine::Fields& fields) {
+    if (const auto* it = fields.Find("productionEnvironmentID"); it && it->is_string())
         m_productionEnvironmentID = it->get<std::string>();
-    if (auto it = fields.find("developmentEnvironmentID"); it != fields.end() && it->is_string())
+    if (const auto* it = fields.Find("developmentEnvironmentID"); it && it->is_string())
         m_developmentEnvironmentID = it->get<std::string>();
 }
 

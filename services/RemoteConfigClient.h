@@ -80,7 +80,7 @@ public:
     void Dispatch(const Json& parameters);
 
     // Fields: "productionEnvironmentID", "developmentEnvironmentID".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -430,23 +431,14 @@ void Animator::OnDisable() {
     if (!m_keepStateOnDisable) m_resetOnEnable = true;
 }
 
-void Animator::LoadFields(const nlohmann::ordered_json& fields) {
-    auto text = [&](const char* key) -> std::string {
-        auto it = fields.find(key);
-        return it != fields.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    if (auto it = fields.find("keepAnimatorStateOnDisable"); it != fields.end() && it->is_boolean())
-        m_keepStateOnDisable = it->get<bool>();
-    if (auto it = fields.find("speed"); it != fields.end() && it->is_number()) m_speed = it->get<float>();
-    std::string mode = text("updateMode");
-    std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (mode == "unscaledtime")
-        m_updateMode = AnimatorUpdateMode::UNSCALED_TIME;
-    else if (mode == "normal")
-        m_updateMode = AnimatorUpdateMode::NORMAL;
-    else if (!mode.empty())
-        Log::Warning("animator on '" + node().name() + "': unknown update mode '" + mode + "'");
-    const std::string controller = text("controller");
+void Animator::LoadFields(const Fields& fields) {
+    fields.Read("keepAnimatorStateOnDisable", m_keepStateOnDisable);
+    fields.Read("speed", m_speed);
+    static const char* const UPDATE_MODES[] = {"NORMAL", "UNSCALED_TIME"};
+    if (int mode = 0; fields.ReadEnumIndex("updateMode", mode, UPDATE_MODES, 2))
+        m_updateMode = mode == 1 ? AnimatorUpdateMode::UNSCALED_TIME : AnimatorUpdateMode::NORMAL;
+    std::string controller;
+    fields.Read("controller", controller);
     if (!controller.empty()) SetRuntimeAnimatorController(RuntimeAnimatorController::Load(controller));
 }
 

@@ -109,7 +109,7 @@ public:
 
     // Fields: "controller" (a path under "Animators/", the folder optional), "keepAnimatorStateOnDisable",
     // "updateMode" ("normal" or "unscaledTime"), "speed".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -189,48 +190,27 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
-void AudioSource::LoadFields(const nlohmann::ordered_json& fields) {
+void AudioSource::LoadFields(const Fields& fields) {
+    fields.Read("loop", m_loop);
+    fields.Read("mute", m_mute);
+    fields.Read("playOnAwake", m_playOnAwake);
+    fields.Read("ignoreListenerPause", m_ignoreListenerPause);
+    fields.Read("ignoreListenerVolume", m_ignoreListenerVolume);
+    // The setters clamp what they are given.
     auto number = [&](const char* key, auto set) {
-        auto it = fields.find(key);
-        if (it == fields.end()) return;
-        if (it->is_number())
-            set(it->template get<float>());
-        else
-            Log::Warning(std::string("audio source field '") + key + "' is not a number; keeping its default");
+        if (float v = 0.0f; fields.Read(key, v)) set(v);
     };
-    auto flag = [&](const char* key, bool& out) {
-        auto it = fields.find(key);
-        if (it == fields.end()) return;
-        if (it->is_boolean())
-            out = it->get<bool>();
-        else
-            Log::Warning(std::string("audio source field '") + key + "' is not true or false; keeping its default");
-    };
-    flag("loop", m_loop);
-    flag("mute", m_mute);
-    flag("playOnAwake", m_playOnAwake);
-    flag("ignoreListenerPause", m_ignoreListenerPause);
-    flag("ignoreListenerVolume", m_ignoreListenerVolume);
     number("volume", [&](float v) { SetVolume(v); });
     number("pitch", [&](float v) { SetPitch(v); });
-    number("priority", [&](float v) { SetPriority(static_cast<int>(v)); });
+    if (int priority = m_priority; fields.Read("priority", priority)) SetPriority(priority);
     number("spatialBlend", [&](float v) { SetSpatialBlend(v); });
     number("minDistance", [&](float v) { SetMinDistance(v); });
     number("maxDistance", [&](float v) { SetMaxDistance(v); });
-    if (auto it = fields.find("rolloffMode"); it != fields.end()) {
-        std::string mode = it->is_string() ? it->get<std::string>() : std::string();
-        std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (mode == "linear")
-            m_rolloffMode = AudioRolloffMode::LINEAR;
-        else if (mode == "logarithmic")
-            m_rolloffMode = AudioRolloffMode::LOGARITHMIC;
-        else
-            Log::Warning("audio source on '" + node().name() + "': unknown roll-off mode");
-    }
-    if (auto it = fields.find("clip"); it != fields.end() && it->is_string()) {
-        m_clip = AudioClip::Find(it->get<std::string>());
-        if (!m_clip)
-            Log::Warning("audio source on '" + node().name() + "': clip '" + it->get<std::string>() + "' is not known");
+    static const char* const ROLLOFF_MODES[] = {"LOGARITHMIC", "LINEAR"};
+    fields.ReadEnum("rolloffMode", m_rolloffMode, ROLLOFF_MODES);
+    if (std::string clip; fields.Read("clip", clip)) {
+        m_clip = AudioClip::Find(clip);
+        if (!m_clip) Log::Warning("audio source on '" + node().name() + "': clip '" + clip + "' is not known");
     }
 }
 

@@ -88,7 +88,7 @@ public:
     // Fields: clip (a name for AudioClip::Find), loop, volume, pitch, mute, playOnAwake, priority, spatialBlend,
     // minDistance, maxDistance, rolloffMode ("linear" or "logarithmic"), ignoreListenerPause,
     // ignoreListenerVolume.
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
     // ---- what a sound device plays now
     struct OneShot {

@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
 
+class Fields;
 class Node;
 class Transform;
 class World;
@@ -48,8 +47,9 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Reads the fields a scene or template file gives this component (missing keys keep defaults).
-    virtual void LoadFields(const nlohmann::ordered_json& fields) { (void)fields; }
+    // Reads the fields a scene or template file gives this component (missing keys keep defaults), through
+    // the one field reader (engine/core/Fields.h).
+    virtual void LoadFields(const Fields& fields) { (void)fields; }
 
 protected:
     virtual void Awake() {}

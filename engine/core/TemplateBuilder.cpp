@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -12,17 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr int MAX_DEPTH = 64;  // also stops a template that names itself
-
-bool ReadVector(const nlohmann::ordered_json& json, const char* key, Vector3& out) {
-    auto it = json.find(key);
-    if (it == json.end()) return false;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-        Log::Warning(std::string("template field '") + key + "' is not three numbers");
-        return false;
-    }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-    return true;
-}
 
 }  // namespace
 
@@ -72,10 +62,11 @@ void TemplateBuilder::Apply(Node& node, const nlohmann::ordered_json& json, std:
             else
                 Log::Warning("'" + std::string(source) + "': node '" + node.m_name + "' has an unknown layer");
         }
+        const Fields own(json, "'" + std::string(source) + "': node '" + node.m_name + "'");
         Vector3 v;
-        if (ReadVector(json, "position", v)) node.m_transform.SetLocalPosition(v);
-        if (ReadVector(json, "rotation", v)) node.m_transform.SetLocalEulerAngles(v);
-        if (ReadVector(json, "scale", v)) node.m_transform.SetLocalScale(v);
+        if (own.Read("position", v)) node.m_transform.SetLocalPosition(v);
+        if (own.Read("rotation", v)) node.m_transform.SetLocalEulerAngles(v);
+        if (own.Read("scale", v)) node.m_transform.SetLocalScale(v);
 
         if (auto it = json.find("components"); it != json.end() && it->is_array()) {
             for (const auto& entry : *it) {
@@ -84,10 +75,11 @@ void TemplateBuilder::Apply(Node& node, const nlohmann::ordered_json& json, std:
                                  "' has no type");
                     continue;
                 }
-                Component* c = ComponentRegistry::Create(entry["type"].get<std::string>(), node);
+                const std::string type = entry["type"].get<std::string>();
+                Component* c = ComponentRegistry::Create(type, node);
                 if (!c) continue;
                 if (auto e = entry.find("enabled"); e != entry.end() && e->is_boolean()) c->m_enabled = e->get<bool>();
-                c->LoadFields(entry);
+                c->LoadFields(Fields(entry, "'" + std::string(source) + "' node '" + node.m_name + "': " + type));
             }
         }
         if (auto it = json.find("children"); it != json.end() && it->is_array()) {

@@ -5,7 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/physics/FieldReader.h"
+#include "engine/core/Fields.h"
 
 namespace Engine {
 namespace {
@@ -43,9 +43,9 @@ Bounds BoxCollider::ComputeBounds(const Vector3& worldCenter, const Quaternion& 
     return Bounds(worldCenter, extents * 2.0f);
 }
 
-void BoxCollider::LoadFields(const nlohmann::ordered_json& fields) {
+void BoxCollider::LoadFields(const Fields& fields) {
     Collider::LoadFields(fields);
-    FieldReader(fields, "BoxCollider").Vector("size", m_size);
+    fields.Read("size", m_size);
     ShapeChanged();
 }
 

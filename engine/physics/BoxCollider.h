@@ -10,7 +10,7 @@ public:
     Vector3 size() const { return m_size; }
     void SetSize(const Vector3& size);
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

@@ -6,7 +6,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/physics/FieldReader.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {
@@ -65,17 +65,16 @@ Bounds CapsuleCollider::ComputeBounds(const Vector3& worldCenter, const Quaterni
     return Bounds(worldCenter, extents * 2.0f);
 }
 
-void CapsuleCollider::LoadFields(const nlohmann::ordered_json& fields) {
+void CapsuleCollider::LoadFields(const Fields& fields) {
     Collider::LoadFields(fields);
-    FieldReader read(fields, "CapsuleCollider");
-    read.Float("radius", m_radius);
-    read.Float("height", m_height);
+    fields.Read("radius", m_radius);
+    fields.Read("height", m_height);
     int direction = m_direction;
-    read.Int("direction", direction);
+    fields.Read("direction", direction);
     if (direction >= 0 && direction <= 2)
         m_direction = direction;
     else
-        read.Warn("direction", "is not 0, 1 or 2");
+        fields.Warn("direction", "is not 0, 1 or 2");
     ShapeChanged();
 }
 

@@ -16,7 +16,7 @@ public:
     int direction() const { return m_direction; }
     void SetDirection(int direction);  // 0, 1 or 2; anything else is refused with a warning
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

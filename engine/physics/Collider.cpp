@@ -5,8 +5,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/physics/FieldReader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
 
@@ -88,13 +88,12 @@ Bounds Collider::bounds() const {
     return ComputeBounds(t.TransformPoint(m_center), t.rotation(), scale);
 }
 
-void Collider::LoadFields(const nlohmann::ordered_json& fields) {
-    FieldReader read(fields, "Collider");
-    read.Vector("center", m_center);
-    read.Bool("isTrigger", m_isTrigger);
-    read.Float("friction", m_friction);
-    read.Float("rollingFriction", m_rollingFriction);
-    read.Float("restitution", m_restitution);
+void Collider::LoadFields(const Fields& fields) {
+    fields.Read("center", m_center);
+    fields.Read("isTrigger", m_isTrigger);
+    fields.Read("friction", m_friction);
+    fields.Read("rollingFriction", m_rollingFriction);
+    fields.Read("restitution", m_restitution);
     m_friction = std::max(m_friction, 0.0f);
     m_rollingFriction = std::max(m_rollingFriction, 0.0f);
     m_restitution = std::clamp(m_restitution, 0.0f, 1.0f);

@@ -47,7 +47,7 @@ public:
     // The body this collider belongs to (after pending changes), or null for a static collider.
     RigidBody* attachedRigidBody() const;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,7 +1,7 @@
 #include "engine/physics/ConstantForce.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/physics/FieldReader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Log.h"
@@ -41,12 +41,11 @@ void ConstantForce::Apply() {
     if (!IsZero(torque)) body->AddTorque(torque, ForceMode::FORCE);
 }
 
-void ConstantForce::LoadFields(const nlohmann::ordered_json& fields) {
-    FieldReader read(fields, "ConstantForce");
-    read.Vector("force", m_force);
-    read.Vector("relativeForce", m_relativeForce);
-    read.Vector("torque", m_torque);
-    read.Vector("relativeTorque", m_relativeTorque);
+void ConstantForce::LoadFields(const Fields& fields) {
+    fields.Read("force", m_force);
+    fields.Read("relativeForce", m_relativeForce);
+    fields.Read("torque", m_torque);
+    fields.Read("relativeTorque", m_relativeTorque);
 }
 
 }  // namespace Engine

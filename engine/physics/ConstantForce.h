@@ -23,7 +23,7 @@ public:
     Vector3 relativeTorque() const { return m_relativeTorque; }
     void SetRelativeTorque(const Vector3& torque) { m_relativeTorque = torque; }
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -5,7 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/physics/FieldReader.h"
+#include "engine/core/Fields.h"
 #include "engine/platform/Log.h"
 
 namespace Engine {
@@ -56,9 +56,9 @@ Bounds MeshCollider::ComputeBounds(const Vector3& worldCenter, const Quaternion&
     return Bounds::FromMinMax(min - grow, max + grow);
 }
 
-void MeshCollider::LoadFields(const nlohmann::ordered_json& fields) {
+void MeshCollider::LoadFields(const Fields& fields) {
     Collider::LoadFields(fields);
-    FieldReader(fields, "MeshCollider").Points("points", m_points);
+    fields.Read("points", m_points);
     m_warned = false;
     ShapeChanged();
 }

@@ -16,7 +16,7 @@ public:
     const std::vector<Vector3>& points() const { return m_points; }
     void SetPoints(std::vector<Vector3> points);
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

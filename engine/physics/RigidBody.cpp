@@ -6,10 +6,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/FieldReader.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
 
@@ -381,31 +381,30 @@ const std::vector<Collider*>& RigidBody::colliders() const {
 
 // ---- fields
 
-void RigidBody::LoadFields(const nlohmann::ordered_json& fields) {
-    FieldReader read(fields, "RigidBody");
+void RigidBody::LoadFields(const Fields& fields) {
     float mass = m_mass;
-    read.Float("mass", mass);
+    fields.Read("mass", mass);
     if (mass != m_mass) SetMass(mass);
     bool flag = m_isKinematic;
-    read.Bool("isKinematic", flag);
+    fields.Read("isKinematic", flag);
     SetIsKinematic(flag);
     flag = m_useGravity;
-    read.Bool("useGravity", flag);
+    fields.Read("useGravity", flag);
     SetUseGravity(flag);
-    read.Float("drag", m_drag);
-    read.Float("angularDrag", m_angularDrag);
+    fields.Read("drag", m_drag);
+    fields.Read("angularDrag", m_angularDrag);
     m_drag = std::max(m_drag, 0.0f);
     m_angularDrag = std::max(m_angularDrag, 0.0f);
-    read.Float("friction", m_friction);
-    read.Float("rollingFriction", m_rollingFriction);
-    read.Float("spinningFriction", m_spinningFriction);
-    read.Float("restitution", m_restitution);
+    fields.Read("friction", m_friction);
+    fields.Read("rollingFriction", m_rollingFriction);
+    fields.Read("spinningFriction", m_spinningFriction);
+    fields.Read("restitution", m_restitution);
     m_friction = std::max(m_friction, 0.0f);
     m_restitution = std::clamp(m_restitution, 0.0f, 1.0f);
-    read.Float("sleepThreshold", m_sleepThreshold);
+    fields.Read("sleepThreshold", m_sleepThreshold);
     m_sleepThreshold = std::max(m_sleepThreshold, 0.0f);
 
-    if (const auto* value = read.Find("constraints")) {
+    if (const auto* value = fields.Find("constraints")) {
         if (value->is_number_unsigned() || value->is_number_integer()) {
             m_constraints = static_cast<RigidbodyConstraints>(
                 value->get<std::uint32_t>() & static_cast<std::uint32_t>(RigidbodyConstraints::FREEZE_ALL));
@@ -419,14 +418,14 @@ void RigidBody::LoadFields(const nlohmann::ordered_json& fields) {
                         set = set | CONSTRAINT_VALUES[i];
                         known = true;
                     }
-                if (!known) read.Warn("constraints", "names an unknown constraint " + entry.dump());
+                if (!known) fields.Warn("constraints", "names an unknown constraint " + entry.dump());
             }
             m_constraints = set;
         } else {
-            read.Warn("constraints", "is neither a number nor a list of names");
+            fields.Warn("constraints", "is neither a number nor a list of names");
         }
     }
-    if (const auto* value = read.Find("collisionDetectionMode")) {
+    if (const auto* value = fields.Find("collisionDetectionMode")) {
         static const char* const NAMES[] = {"DISCRETE", "CONTINUOUS", "CONTINUOUS_DYNAMIC", "CONTINUOUS_SPECULATIVE"};
         int mode = -1;
         if (value->is_number_integer()) mode = value->get<int>();
@@ -435,13 +434,13 @@ void RigidBody::LoadFields(const nlohmann::ordered_json& fields) {
         if (mode >= 0 && mode < 4)
             m_collisionDetectionMode = static_cast<CollisionDetectionMode>(mode);
         else
-            read.Warn("collisionDetectionMode", "is not a known mode");
+            fields.Warn("collisionDetectionMode", "is not a known mode");
     }
     Vector3 v = velocity();
-    read.Vector("velocity", v);
+    fields.Read("velocity", v);
     SetVelocity(v);
     v = angularVelocity();
-    read.Vector("angularVelocity", v);
+    fields.Read("angularVelocity", v);
     SetAngularVelocity(v);
 
     ApplyMaterial();

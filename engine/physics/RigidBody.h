@@ -103,7 +103,7 @@ public:
     // True while the body takes part in the simulation.
     bool inWorld() const { return m_inWorld; }
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

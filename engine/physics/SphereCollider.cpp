@@ -5,7 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/physics/FieldReader.h"
+#include "engine/core/Fields.h"
 
 namespace Engine {
 
@@ -29,9 +29,9 @@ Bounds SphereCollider::ComputeBounds(const Vector3& worldCenter, const Quaternio
     return Bounds(worldCenter, Vector3(r, r, r) * 2.0f);
 }
 
-void SphereCollider::LoadFields(const nlohmann::ordered_json& fields) {
+void SphereCollider::LoadFields(const Fields& fields) {
     Collider::LoadFields(fields);
-    FieldReader(fields, "SphereCollider").Float("radius", m_radius);
+    fields.Read("radius", m_radius);
     ShapeChanged();
 }
 

@@ -10,7 +10,7 @@ public:
     float radius() const { return m_radius; }
     void SetRadius(float radius);
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

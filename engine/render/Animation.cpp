@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
-#include "engine/render/JsonFields.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Engine {
@@ -144,31 +144,32 @@ void Animation::OnDisable() {
     Stop();
 }
 
-void Animation::LoadFields(const nlohmann::ordered_json& fields) {
+void Animation::LoadFields(const Fields& fields) {
     std::string text;
-    if (JsonFields::ReadString(fields, "wrapMode", text) && !ParseWrap(text, m_wrapMode))
+    if (fields.Read("wrapMode", text) && !ParseWrap(text, m_wrapMode))
         Log::Warning("animation on '" + node().name() + "': unknown wrap mode '" + text + "'");
-    JsonFields::ReadBool(fields, "playAutomatically", m_playAutomatically);
-    if (auto it = fields.find("clips"); it != fields.end()) {
+    fields.Read("playAutomatically", m_playAutomatically);
+    if (const auto* it = fields.Find("clips"); it) {
         if (!it->is_array()) {
             Log::Warning("animation on '" + node().name() + "': \"clips\" is not an array");
         } else {
             for (const auto& entry : *it) {
+                const Fields clip = fields.Nested(entry);
                 std::string name;
                 float length = 0.0f;
                 WrapMode mode = WrapMode::DEFAULT;
-                if (!JsonFields::ReadString(entry, "name", name) || name.empty()) {
+                if (!clip.Read("name", name) || name.empty()) {
                     Log::Warning("animation on '" + node().name() + "': a clip without a name is skipped");
                     continue;
                 }
-                JsonFields::ReadFloat(entry, "length", length);
-                if (JsonFields::ReadString(entry, "wrapMode", text) && !ParseWrap(text, mode))
+                clip.Read("length", length);
+                if (clip.Read("wrapMode", text) && !ParseWrap(text, mode))
                     Log::Warning("animation clip '" + name + "': unknown wrap mode '" + text + "'");
                 AddClip(name, length, mode);
             }
         }
     }
-    JsonFields::ReadString(fields, "clip", m_clip);
+    fields.Read("clip", m_clip);
 }
 
 }  // namespace Engine

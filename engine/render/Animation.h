@@ -62,7 +62,7 @@ public:
 
     // Fields: "clip" (default clip name), "playAutomatically", "wrapMode" ("once", "loop", "pingPong",
     // "clampForever", "default"), "clips": [{"name", "length", "wrapMode"}].
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

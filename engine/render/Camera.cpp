@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/render/JsonFields.h"
 
 namespace Engine {
 
@@ -128,16 +128,16 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 
-void Camera::LoadFields(const nlohmann::ordered_json& fields) {
+void Camera::LoadFields(const Fields& fields) {
     float fov = m_fieldOfView;
-    if (JsonFields::ReadFloat(fields, "fieldOfView", fov)) SetFieldOfView(fov);
-    JsonFields::ReadFloat(fields, "nearClipPlane", m_near);
-    JsonFields::ReadFloat(fields, "farClipPlane", m_far);
-    JsonFields::ReadBool(fields, "orthographic", m_orthographic);
-    JsonFields::ReadFloat(fields, "orthographicSize", m_orthographicSize);
-    JsonFields::ReadFloat(fields, "depth", m_depth);
-    JsonFields::ReadInt(fields, "cullingMask", m_cullingMask);
-    JsonFields::ReadRect(fields, "rect", m_rect);
+    if (fields.Read("fieldOfView", fov)) SetFieldOfView(fov);
+    fields.Read("nearClipPlane", m_near);
+    fields.Read("farClipPlane", m_far);
+    fields.Read("orthographic", m_orthographic);
+    fields.Read("orthographicSize", m_orthographicSize);
+    fields.Read("depth", m_depth);
+    fields.Read("cullingMask", m_cullingMask);
+    fields.Read("rect", m_rect);
     if (m_near <= 0.0f || m_far <= m_near) {
         Log::Warning("camera '" + node().name() + "' has clip planes that do not make a view; using 0.3 .. 1000");
         m_near = 0.3f;

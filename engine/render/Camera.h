@@ -70,7 +70,7 @@ public:
 
     // Fields: fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, depth, cullingMask,
     // rect [x, y, width, height].
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Log.h"
-#include "engine/render/JsonFields.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Engine {
@@ -54,13 +54,14 @@ void Material::Register(std::shared_ptr<Material> material) {
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::ordered_json& json, std::string_view name) {
     std::string ownName(name);
-    JsonFields::ReadString(json, "name", ownName);
+    Fields(json, "material '" + ownName + "'").Read("name", ownName);
+    const Fields read(json, "material '" + ownName + "'");
     std::string shaderName = "Standard";
-    JsonFields::ReadString(json, "shader", shaderName);
+    read.Read("shader", shaderName);
     auto material = std::make_shared<Material>(ownName, Shader::Find(shaderName));
-    JsonFields::ReadInt(json, "renderQueue", material->m_renderQueue);
+    read.Read("renderQueue", material->m_renderQueue);
     Color c;
-    if (JsonFields::ReadColor(json, "color", c)) material->SetColor(c);
+    if (read.Read("color", c)) material->SetColor(c);
     auto section = [&](const char* key) -> const nlohmann::ordered_json* {
         auto it = json.find(key);
         if (it == json.end()) return nullptr;
@@ -75,7 +76,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::ordered_json& json,
     };
     if (auto* colors = section("colors"))
         for (auto& [key, value] : colors->items()) {
-            if (JsonFields::ToColor(value, c))
+            if (Fields::ToColor(value, c))
                 material->SetColor(key, c);
             else
                 bad(key);
@@ -90,7 +91,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::ordered_json& json,
     if (auto* vectors = section("vectors"))
         for (auto& [key, value] : vectors->items()) {
             float f[4];
-            if (JsonFields::ToFloats(value, f, 4))
+            if (Fields::ToFloats(value, f, 4))
                 material->SetVector(key, {f[0], f[1], f[2], f[3]});
             else
                 bad(key);
@@ -106,9 +107,10 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::ordered_json& json,
                 continue;
             }
             TextureSlot& slot = material->m_textures[key];
-            JsonFields::ReadString(value, "texture", slot.texture);
-            JsonFields::ReadVector2(value, "offset", slot.offset);
-            JsonFields::ReadVector2(value, "scale", slot.scale);
+            const Fields texture = read.Nested(value);
+            texture.Read("texture", slot.texture);
+            texture.Read("offset", slot.offset);
+            texture.Read("scale", slot.scale);
         }
     return material;
 }

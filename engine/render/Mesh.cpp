@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
-#include "engine/render/JsonFields.h"
 
 namespace Engine {
 namespace {
@@ -118,18 +118,6 @@ std::shared_ptr<Mesh> Grid(std::string name, float size, int cells, bool upright
     return mesh;
 }
 
-bool ReadPoints3(const nlohmann::ordered_json& json, const char* key, std::vector<Vector3>& out) {
-    auto it = json.find(key);
-    if (it == json.end()) return true;
-    if (!it->is_array()) return false;
-    for (auto& p : *it) {
-        float f[3];
-        if (!JsonFields::ToFloats(p, f, 3)) return false;
-        out.push_back({f[0], f[1], f[2]});
-    }
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(std::string_view shape) {
@@ -150,17 +138,20 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(std::string_view shape) {
 std::shared_ptr<Mesh> Mesh::FromJson(const nlohmann::ordered_json& json) {
     if (!json.is_object()) return nullptr;
     std::string name = "Mesh";
-    JsonFields::ReadString(json, "name", name);
+    const Fields read(json, "mesh");
+    read.Read("name", name);
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
     std::vector<int> triangles;
-    bool ok = ReadPoints3(json, "vertices", vertices) && ReadPoints3(json, "normals", normals);
+    // A point list of the wrong form spoils the mesh.
+    bool ok = (!read.Has("vertices") || read.Read("vertices", vertices)) &&
+              (!read.Has("normals") || read.Read("normals", normals));
     if (auto it = json.find("uv"); ok && it != json.end()) {
         ok = it->is_array();
         for (std::size_t i = 0; ok && i < it->size(); ++i) {
             float f[2];
-            ok = JsonFields::ToFloats((*it)[i], f, 2);
+            ok = Fields::ToFloats((*it)[i], f, 2);
             if (ok) uv.push_back({f[0], f[1]});
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/render/MeshFilter.h"
+#include "engine/core/Fields.h"
 
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
@@ -24,9 +25,9 @@ void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     m_own = m_mesh != nullptr;
 }
 
-void MeshFilter::LoadFields(const nlohmann::ordered_json& fields) {
-    auto it = fields.find("mesh");
-    if (it == fields.end()) return;
+void MeshFilter::LoadFields(const Fields& fields) {
+    const auto* it = fields.Find("mesh");
+    if (!it) return;
     std::shared_ptr<Mesh> mesh;
     if (it->is_string()) {
         mesh = Mesh::CreatePrimitive(it->get<std::string>());

@@ -20,7 +20,7 @@ public:
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
     // Field "mesh": a built-in shape name ("Cube", "Sphere", ...) or an inline mesh object (Mesh::FromJson).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     std::shared_ptr<Mesh> m_mesh;

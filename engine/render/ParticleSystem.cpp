@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
-#include "engine/render/JsonFields.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Engine {
@@ -160,29 +160,30 @@ void ParticleSystem::OnDisable() {
     m_clearedAt = 0.0f;
 }
 
-void ParticleSystem::LoadFields(const nlohmann::ordered_json& fields) {
-    JsonFields::ReadFloat(fields, "duration", m_main.duration);
-    JsonFields::ReadBool(fields, "loop", m_main.loop);
-    JsonFields::ReadFloat(fields, "startDelay", m_main.startDelay);
-    JsonFields::ReadFloat(fields, "startLifetime", m_main.startLifetime);
-    JsonFields::ReadFloat(fields, "startSpeed", m_main.startSpeed);
-    JsonFields::ReadFloat(fields, "startSize", m_main.startSize);
-    JsonFields::ReadColor(fields, "startColor", m_main.startColor);
-    JsonFields::ReadInt(fields, "maxParticles", m_main.maxParticles);
-    JsonFields::ReadFloat(fields, "simulationSpeed", m_main.simulationSpeed);
-    JsonFields::ReadBool(fields, "useUnscaledTime", m_main.useUnscaledTime);
-    JsonFields::ReadBool(fields, "playOnAwake", m_main.playOnAwake);
-    JsonFields::ReadFloat(fields, "rateOverTime", m_emission.rateOverTime);
-    JsonFields::ReadBool(fields, "emissionEnabled", m_emission.enabled);
-    if (auto it = fields.find("bursts"); it != fields.end()) {
+void ParticleSystem::LoadFields(const Fields& fields) {
+    fields.Read("duration", m_main.duration);
+    fields.Read("loop", m_main.loop);
+    fields.Read("startDelay", m_main.startDelay);
+    fields.Read("startLifetime", m_main.startLifetime);
+    fields.Read("startSpeed", m_main.startSpeed);
+    fields.Read("startSize", m_main.startSize);
+    fields.Read("startColor", m_main.startColor);
+    fields.Read("maxParticles", m_main.maxParticles);
+    fields.Read("simulationSpeed", m_main.simulationSpeed);
+    fields.Read("useUnscaledTime", m_main.useUnscaledTime);
+    fields.Read("playOnAwake", m_main.playOnAwake);
+    fields.Read("rateOverTime", m_emission.rateOverTime);
+    fields.Read("emissionEnabled", m_emission.enabled);
+    if (const auto* it = fields.Find("bursts"); it) {
         if (!it->is_array()) {
             Log::Warning("particle system on '" + node().name() + "': \"bursts\" is not an array");
         } else {
             m_emission.bursts.clear();
             for (const auto& entry : *it) {
+                const Fields read = fields.Nested(entry);
                 Burst burst;
-                JsonFields::ReadFloat(entry, "time", burst.time);
-                JsonFields::ReadInt(entry, "count", burst.count);
+                read.Read("time", burst.time);
+                read.Read("count", burst.count);
                 m_emission.bursts.push_back(burst);
             }
         }

@@ -82,7 +82,7 @@ public:
 
     // Fields: duration, loop, startDelay, startLifetime, startSpeed, startSize, startColor, maxParticles,
     // simulationSpeed, useUnscaledTime, playOnAwake, rateOverTime, emissionEnabled, bursts [{time, count}].
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

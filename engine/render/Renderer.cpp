@@ -1,9 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Log.h"
-#include "engine/render/JsonFields.h"
 #include "engine/render/MeshFilter.h"
 
 namespace Engine {
@@ -78,8 +78,8 @@ Bounds Renderer::bounds() const {
     return out;
 }
 
-void Renderer::LoadFields(const nlohmann::ordered_json& fields) {
-    JsonFields::ReadInt(fields, "sortingOrder", m_sortingOrder);
+void Renderer::LoadFields(const Fields& fields) {
+    fields.Read("sortingOrder", m_sortingOrder);
     auto one = [&](const nlohmann::ordered_json& entry, std::size_t index) -> std::shared_ptr<Material> {
         if (entry.is_string()) return Material::Find(entry.get<std::string>());
         if (entry.is_object()) return Material::FromJson(entry, node().name() + " material " + std::to_string(index));
@@ -88,13 +88,13 @@ void Renderer::LoadFields(const nlohmann::ordered_json& fields) {
         return nullptr;
     };
     MaterialList list;
-    if (auto it = fields.find("materials"); it != fields.end()) {
+    if (const auto* it = fields.Find("materials"); it) {
         if (!it->is_array()) {
             Log::Warning("renderer on '" + node().name() + "': \"materials\" is not an array");
             return;
         }
         for (std::size_t i = 0; i < it->size(); ++i) list.push_back(one((*it)[i], i));
-    } else if (auto m = fields.find("material"); m != fields.end()) {
+    } else if (const auto* m = fields.Find("material"); m) {
         list.push_back(one(*m, 0));
     } else {
         return;

@@ -51,7 +51,7 @@ public:
 
     // Fields: "materials" (array) or "material": each a material name (Material::Find) or an inline material
     // object (Material::FromJson); "sortingOrder".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     MaterialList m_shared;

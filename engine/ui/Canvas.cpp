@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -88,13 +88,13 @@ void Canvas::UpdateRootGeometry() {
     if (!rect->anchoredPosition().Equals(wanted)) rect->SetAnchoredPosition(wanted);
 }
 
-void Canvas::LoadFields(const nlohmann::ordered_json& fields) {
+void Canvas::LoadFields(const Fields& fields) {
     RectTransform::Of(node());  // see Graphic::LoadFields
-    UiJson::ReadEnum(fields, "renderMode", m_renderMode, RENDER_MODES);
-    UiJson::Read(fields, "sortingOrder", m_sortingOrder);
-    UiJson::Read(fields, "overrideSorting", m_overrideSorting);
+    fields.ReadEnum("renderMode", m_renderMode, RENDER_MODES);
+    fields.Read("sortingOrder", m_sortingOrder);
+    fields.Read("overrideSorting", m_overrideSorting);
     float scale = m_scaleFactor;
-    UiJson::Read(fields, "scaleFactor", scale);
+    fields.Read("scaleFactor", scale);
     SetScaleFactor(scale);
 }
 

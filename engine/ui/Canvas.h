@@ -43,7 +43,7 @@ public:
     // Places a root canvas over the display (done every frame by the UI system).
     void UpdateRootGeometry();
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,8 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 namespace {
@@ -45,13 +45,13 @@ bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
     return result;
 }
 
-void CanvasGroup::LoadFields(const nlohmann::ordered_json& fields) {
+void CanvasGroup::LoadFields(const Fields& fields) {
     float alpha = m_alpha;
-    UiJson::Read(fields, "alpha", alpha);
+    fields.Read("alpha", alpha);
     SetAlpha(alpha);
-    UiJson::Read(fields, "interactable", m_interactable);
-    UiJson::Read(fields, "blocksRaycasts", m_blocksRaycasts);
-    UiJson::Read(fields, "ignoreParentGroups", m_ignoreParentGroups);
+    fields.Read("interactable", m_interactable);
+    fields.Read("blocksRaycasts", m_blocksRaycasts);
+    fields.Read("ignoreParentGroups", m_ignoreParentGroups);
 }
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ public:
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     float m_alpha = 1.0f;

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include "engine/core/Fields.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -9,11 +9,11 @@ void CanvasRenderer::SetAlpha(float alpha) {
     m_color.a = Mathf::Clamp01(alpha);
 }
 
-void CanvasRenderer::LoadFields(const nlohmann::ordered_json& fields) {
+void CanvasRenderer::LoadFields(const Fields& fields) {
     float alpha = m_color.a;
-    UiJson::Read(fields, "alpha", alpha);
+    fields.Read("alpha", alpha);
     SetAlpha(alpha);
-    UiJson::Read(fields, "cull", m_cull);
+    fields.Read("cull", m_cull);
 }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ public:
     bool cull() const { return m_cull; }
     void SetCull(bool value) { m_cull = value; }
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     Color m_color{1, 1, 1, 1};

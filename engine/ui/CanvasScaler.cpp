@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 namespace {
@@ -57,17 +57,17 @@ float CanvasScaler::ComputeScaleFactor(float width, float height) const {
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
 
-void CanvasScaler::LoadFields(const nlohmann::ordered_json& fields) {
-    UiJson::ReadEnum(fields, "uiScaleMode", m_scaleMode, SCALE_MODES);
-    UiJson::Read(fields, "scaleFactor", m_scaleFactor);
-    UiJson::Read(fields, "referenceResolution", m_referenceResolution);
-    UiJson::ReadEnum(fields, "screenMatchMode", m_matchMode, MATCH_MODES);
+void CanvasScaler::LoadFields(const Fields& fields) {
+    fields.ReadEnum("uiScaleMode", m_scaleMode, SCALE_MODES);
+    fields.Read("scaleFactor", m_scaleFactor);
+    fields.Read("referenceResolution", m_referenceResolution);
+    fields.ReadEnum("screenMatchMode", m_matchMode, MATCH_MODES);
     float match = m_match;
-    UiJson::Read(fields, "matchWidthOrHeight", match);
+    fields.Read("matchWidthOrHeight", match);
     SetMatchWidthOrHeight(match);
-    UiJson::ReadEnum(fields, "physicalUnit", m_unit, UNITS);
-    UiJson::Read(fields, "fallbackScreenDPI", m_fallbackScreenDpi);
-    UiJson::Read(fields, "referencePixelsPerUnit", m_referencePixelsPerUnit);
+    fields.ReadEnum("physicalUnit", m_unit, UNITS);
+    fields.Read("fallbackScreenDPI", m_fallbackScreenDpi);
+    fields.Read("referencePixelsPerUnit", m_referencePixelsPerUnit);
 }
 
 }  // namespace Engine

@@ -36,7 +36,7 @@ public:
     // The factor for a display of `width` x `height` pixels; always positive.
     float ComputeScaleFactor(float width, float height) const;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     ScaleMode m_scaleMode = ScaleMode::CONSTANT_PIXEL_SIZE;

@@ -1,9 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 namespace {
@@ -24,9 +24,9 @@ void ContentSizeFitter::Fit() {
     }
 }
 
-void ContentSizeFitter::LoadFields(const nlohmann::ordered_json& fields) {
-    UiJson::ReadEnum(fields, "horizontalFit", m_horizontal, FIT_MODES);
-    UiJson::ReadEnum(fields, "verticalFit", m_vertical, FIT_MODES);
+void ContentSizeFitter::LoadFields(const Fields& fields) {
+    fields.ReadEnum("horizontalFit", m_horizontal, FIT_MODES);
+    fields.ReadEnum("verticalFit", m_vertical, FIT_MODES);
 }
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ public:
     // Sets the size now (the layout pass calls it).
     void Fit();
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     FitMode m_horizontal = FitMode::UNCONSTRAINED;

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -59,12 +59,12 @@ float Graphic::visibleAlpha() const {
     return drawnColor().a * CanvasGroup::AlphaAt(node());
 }
 
-void Graphic::LoadFields(const nlohmann::ordered_json& fields) {
+void Graphic::LoadFields(const Fields& fields) {
     // A UI node read from a file gets its rectangle while it is built, whether the file lists one or not,
     // so its "position" reads the same way in both cases.
     RectTransform::Of(node());
-    UiJson::Read(fields, "color", m_color);
-    UiJson::Read(fields, "raycastTarget", m_raycastTarget);
+    fields.Read("color", m_color);
+    fields.Read("raycastTarget", m_raycastTarget);
 }
 
 void Graphic::Awake() {

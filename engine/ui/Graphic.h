@@ -43,7 +43,7 @@ public:
     int geometryVersion() const { return m_geometryVersion; }
     void SetVerticesDirty() { ++m_geometryVersion; }
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void Awake() override;

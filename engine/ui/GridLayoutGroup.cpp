@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 namespace {
@@ -107,15 +107,15 @@ void GridLayoutGroup::SetLayout() {
     }
 }
 
-void GridLayoutGroup::LoadFields(const nlohmann::ordered_json& fields) {
+void GridLayoutGroup::LoadFields(const Fields& fields) {
     LayoutGroup::LoadFields(fields);
-    UiJson::Read(fields, "cellSize", m_cellSize);
-    UiJson::Read(fields, "spacing", m_spacing);
-    UiJson::ReadEnum(fields, "startCorner", m_startCorner, CORNERS);
-    UiJson::ReadEnum(fields, "startAxis", m_startAxis, AXES);
-    UiJson::ReadEnum(fields, "constraint", m_constraint, CONSTRAINTS);
+    fields.Read("cellSize", m_cellSize);
+    fields.Read("spacing", m_spacing);
+    fields.ReadEnum("startCorner", m_startCorner, CORNERS);
+    fields.ReadEnum("startAxis", m_startAxis, AXES);
+    fields.ReadEnum("constraint", m_constraint, CONSTRAINTS);
     int count = m_constraintCount;
-    UiJson::Read(fields, "constraintCount", count);
+    fields.Read("constraintCount", count);
     SetConstraintCount(count);
 }
 

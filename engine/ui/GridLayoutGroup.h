@@ -36,7 +36,7 @@ public:
     float preferredHeight() const override;
 
     void SetLayout() override;
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     int ColumnsThatFit() const;

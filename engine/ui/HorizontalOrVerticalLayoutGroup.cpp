@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -103,14 +103,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     SetChildrenAlongAxis(1);
 }
 
-void HorizontalOrVerticalLayoutGroup::LoadFields(const nlohmann::ordered_json& fields) {
+void HorizontalOrVerticalLayoutGroup::LoadFields(const Fields& fields) {
     LayoutGroup::LoadFields(fields);
-    UiJson::Read(fields, "spacing", m_spacing);
-    UiJson::Read(fields, "childForceExpandWidth", m_forceExpand[0]);
-    UiJson::Read(fields, "childForceExpandHeight", m_forceExpand[1]);
-    UiJson::Read(fields, "childControlWidth", m_control[0]);
-    UiJson::Read(fields, "childControlHeight", m_control[1]);
-    UiJson::Read(fields, "reverseArrangement", m_reverse);
+    fields.Read("spacing", m_spacing);
+    fields.Read("childForceExpandWidth", m_forceExpand[0]);
+    fields.Read("childForceExpandHeight", m_forceExpand[1]);
+    fields.Read("childControlWidth", m_control[0]);
+    fields.Read("childControlHeight", m_control[1]);
+    fields.Read("reverseArrangement", m_reverse);
 }
 
 }  // namespace Engine

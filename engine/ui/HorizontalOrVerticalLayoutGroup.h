@@ -35,7 +35,7 @@ public:
     float flexibleHeight() const override { return Totals(1).flexible; }
 
     void SetLayout() override;
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}

@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Fields.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 namespace {
@@ -103,23 +103,23 @@ float Image::preferredHeight() const {
     return m_sprite ? m_sprite->size().y : 0.0f;
 }
 
-void Image::LoadFields(const nlohmann::ordered_json& fields) {
+void Image::LoadFields(const Fields& fields) {
     Graphic::LoadFields(fields);
-    if (fields.contains("sprite")) {
+    if (fields.Has("sprite")) {
         std::string path;
-        UiJson::Read(fields, "sprite", path);
+        fields.Read("sprite", path);
         SetSprite(path);
         if (!path.empty() && !m_sprite) Log::Warning("image sprite '" + path + "' is missing");
     }
-    UiJson::ReadEnum(fields, "imageType", m_type, TYPES);
-    UiJson::ReadEnum(fields, "fillMethod", m_fillMethod, FILL_METHODS);
-    UiJson::Read(fields, "fillOrigin", m_fillOrigin);
+    fields.ReadEnum("imageType", m_type, TYPES);
+    fields.ReadEnum("fillMethod", m_fillMethod, FILL_METHODS);
+    fields.Read("fillOrigin", m_fillOrigin);
     float amount = m_fillAmount;
-    UiJson::Read(fields, "fillAmount", amount);
+    fields.Read("fillAmount", amount);
     m_fillAmount = Mathf::Clamp01(amount);
-    UiJson::Read(fields, "fillClockwise", m_fillClockwise);
-    UiJson::Read(fields, "fillCenter", m_fillCenter);
-    UiJson::Read(fields, "preserveAspect", m_preserveAspect);
+    fields.Read("fillClockwise", m_fillClockwise);
+    fields.Read("fillCenter", m_fillCenter);
+    fields.Read("preserveAspect", m_preserveAspect);
 }
 
 }  // namespace Engine

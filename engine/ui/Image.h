@@ -55,7 +55,7 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     std::shared_ptr<const Sprite> m_sprite;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Engine {
@@ -249,21 +249,21 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-void InputField::LoadFields(const nlohmann::ordered_json& fields) {
+void InputField::LoadFields(const Fields& fields) {
     Selectable::LoadFields(fields);
-    UiJson::Read(fields, "characterLimit", m_characterLimit);
+    fields.Read("characterLimit", m_characterLimit);
     if (m_characterLimit < 0) m_characterLimit = 0;
     ContentType type = m_contentType;
-    UiJson::ReadEnum(fields, "contentType", type, CONTENT_TYPES);
+    fields.ReadEnum("contentType", type, CONTENT_TYPES);
     if (type != m_contentType) SetContentType(type);
-    UiJson::ReadEnum(fields, "lineType", m_lineType, LINE_TYPES);
-    UiJson::ReadEnum(fields, "keyboardType", m_keyboardType, KEYBOARD_TYPES);
-    UiJson::Read(fields, "readOnly", m_readOnly);
-    UiJson::Read(fields, "textComponent", m_textComponentPath);
-    UiJson::Read(fields, "placeholder", m_placeholderPath);
+    fields.ReadEnum("lineType", m_lineType, LINE_TYPES);
+    fields.ReadEnum("keyboardType", m_keyboardType, KEYBOARD_TYPES);
+    fields.Read("readOnly", m_readOnly);
+    fields.Read("textComponent", m_textComponentPath);
+    fields.Read("placeholder", m_placeholderPath);
     m_resolved = false;
     std::string text = m_text;
-    UiJson::Read(fields, "text", text);
+    fields.Read("text", text);
     std::u32string chars = Utf8::ToCodePoints(text);
     if (m_characterLimit > 0 && static_cast<int>(chars.size()) > m_characterLimit) chars.resize(m_characterLimit);
     m_text = Utf8::FromCodePoints(chars);

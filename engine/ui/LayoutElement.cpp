@@ -1,17 +1,17 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/ui/UiJson.h"
+#include "engine/core/Fields.h"
 
 namespace Engine {
 
-void LayoutElement::LoadFields(const nlohmann::ordered_json& fields) {
-    UiJson::Read(fields, "ignoreLayout", m_ignoreLayout);
-    UiJson::Read(fields, "minWidth", m_minWidth);
-    UiJson::Read(fields, "minHeight", m_minHeight);
-    UiJson::Read(fields, "preferredWidth", m_preferredWidth);
-    UiJson::Read(fields, "preferredHeight", m_preferredHeight);
-    UiJson::Read(fields, "flexibleWidth", m_flexibleWidth);
-    UiJson::Read(fields, "flexibleHeight", m_flexibleHeight);
+void LayoutElement::LoadFields(const Fields& fields) {
+    fields.Read("ignoreLayout", m_ignoreLayout);
+    fields.Read("minWidth", m_minWidth);
+    fields.Read("minHeight", m_minHeight);
+    fields.Read("preferredWidth", m_preferredWidth);
+    fields.Read("preferredHeight", m_preferredHeight);
+    fields.Read("flexibleWidth", m_flexibleWidth);
+    fields.Read("flexibleHeight", m_flexibleHeight);
 }
 
 }  // namespace Engine

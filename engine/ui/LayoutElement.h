@@ -26,7 +26,7 @@ public:
     void SetFlexibleWidth(float v) { m_flexibleWidth = v; }
     void SetFlexibleHeight(float v) { m_flexibleHeight = v; }
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 private:
     bool m_ignoreLayout = false;

@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -44,9 +44,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     SetChildAlongAxis(child, axis, position, child.sizeDelta()[axis]);
 }
 
-void LayoutGroup::LoadFields(const nlohmann::ordered_json& fields) {
+void LayoutGroup::LoadFields(const Fields& fields) {
     RectTransform::Of(node());  // see Graphic::LoadFields
-    if (auto it = fields.find("padding"); it != fields.end()) {
+    if (const auto* it = fields.Find("padding"); it) {
         if (it->is_array() && it->size() == 4) {
             bool numbers = true;
             for (const auto& v : *it) numbers = numbers && v.is_number();
@@ -57,13 +57,13 @@ void LayoutGroup::LoadFields(const nlohmann::ordered_json& fields) {
                 m_padding.bottom = (*it)[3].get<int>();
             }
         } else if (it->is_object()) {
-            UiJson::Read(*it, "left", m_padding.left);
-            UiJson::Read(*it, "right", m_padding.right);
-            UiJson::Read(*it, "top", m_padding.top);
-            UiJson::Read(*it, "bottom", m_padding.bottom);
+            fields.Nested(*it).Read("left", m_padding.left);
+            fields.Nested(*it).Read("right", m_padding.right);
+            fields.Nested(*it).Read("top", m_padding.top);
+            fields.Nested(*it).Read("bottom", m_padding.bottom);
         }
     }
-    UiJson::ReadEnum(fields, "childAlignment", m_childAlignment, TEXT_ANCHOR_NAMES);
+    fields.ReadEnum("childAlignment", m_childAlignment, TEXT_ANCHOR_NAMES);
 }
 
 }  // namespace Engine

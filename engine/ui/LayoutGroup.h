@@ -29,7 +29,7 @@ public:
     // Places the children now (the layout pass calls it).
     virtual void SetLayout() = 0;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     RectTransform& rect() const;

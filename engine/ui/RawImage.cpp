@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/UiJson.h"
+#include "engine/core/Fields.h"
 
 namespace Engine {
 
@@ -29,14 +29,14 @@ float RawImage::preferredHeight() const {
     return m_texture ? std::fabs(m_texture->height() * m_uvRect.height) : 0.0f;
 }
 
-void RawImage::LoadFields(const nlohmann::ordered_json& fields) {
+void RawImage::LoadFields(const Fields& fields) {
     Graphic::LoadFields(fields);
-    if (fields.contains("texture")) {
+    if (fields.Has("texture")) {
         std::string path;
-        UiJson::Read(fields, "texture", path);
+        fields.Read("texture", path);
         SetTexture(path);
     }
-    UiJson::Read(fields, "uvRect", m_uvRect);
+    fields.Read("uvRect", m_uvRect);
 }
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -195,23 +195,23 @@ void RectTransform::ForceUpdateRectTransforms() {
     ApplyChildren();
 }
 
-void RectTransform::LoadFields(const nlohmann::ordered_json& fields) {
+void RectTransform::LoadFields(const Fields& fields) {
     Init();
-    UiJson::Read(fields, "anchorMin", m_anchorMin);
-    UiJson::Read(fields, "anchorMax", m_anchorMax);
-    UiJson::Read(fields, "pivot", m_pivot);
-    UiJson::Read(fields, "sizeDelta", m_sizeDelta);
-    UiJson::Read(fields, "anchoredPosition", m_anchoredPosition);
-    if (fields.contains("offsetMin")) {
+    fields.Read("anchorMin", m_anchorMin);
+    fields.Read("anchorMax", m_anchorMax);
+    fields.Read("pivot", m_pivot);
+    fields.Read("sizeDelta", m_sizeDelta);
+    fields.Read("anchoredPosition", m_anchoredPosition);
+    if (fields.Has("offsetMin")) {
         Vector2 value = offsetMin();
-        UiJson::Read(fields, "offsetMin", value);
+        fields.Read("offsetMin", value);
         Vector2 offset = value - (m_anchoredPosition - m_sizeDelta * m_pivot);
         m_sizeDelta -= offset;
         m_anchoredPosition += offset * (Vector2::one - m_pivot);
     }
-    if (fields.contains("offsetMax")) {
+    if (fields.Has("offsetMax")) {
         Vector2 value = offsetMax();
-        UiJson::Read(fields, "offsetMax", value);
+        fields.Read("offsetMax", value);
         Vector2 offset = value - (m_anchoredPosition + m_sizeDelta * (Vector2::one - m_pivot));
         m_sizeDelta += offset;
         m_anchoredPosition += offset * m_pivot;

@@ -74,7 +74,7 @@ public:
     // Transform, or before reading positions in the middle of a frame).
     void ForceUpdateRectTransforms();
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void Awake() override;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Engine {
@@ -266,17 +266,17 @@ void ScrollRect::LateUpdate() {
     }
 }
 
-void ScrollRect::LoadFields(const nlohmann::ordered_json& fields) {
-    UiJson::Read(fields, "content", m_contentPath);
-    UiJson::Read(fields, "viewport", m_viewportPath);
+void ScrollRect::LoadFields(const Fields& fields) {
+    fields.Read("content", m_contentPath);
+    fields.Read("viewport", m_viewportPath);
     m_resolved = false;
-    UiJson::Read(fields, "horizontal", m_horizontal);
-    UiJson::Read(fields, "vertical", m_vertical);
-    UiJson::ReadEnum(fields, "movementType", m_movementType, MOVEMENT_TYPES);
-    UiJson::Read(fields, "elasticity", m_elasticity);
-    UiJson::Read(fields, "inertia", m_inertia);
-    UiJson::Read(fields, "decelerationRate", m_decelerationRate);
-    UiJson::Read(fields, "scrollSensitivity", m_scrollSensitivity);
+    fields.Read("horizontal", m_horizontal);
+    fields.Read("vertical", m_vertical);
+    fields.ReadEnum("movementType", m_movementType, MOVEMENT_TYPES);
+    fields.Read("elasticity", m_elasticity);
+    fields.Read("inertia", m_inertia);
+    fields.Read("decelerationRate", m_decelerationRate);
+    fields.Read("scrollSensitivity", m_scrollSensitivity);
 }
 
 }  // namespace Engine

@@ -1,11 +1,13 @@
 #include "engine/ui/Selectable.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Engine {
@@ -159,23 +161,23 @@ void Selectable::OnDisable() {
         if (Graphic* graphic = targetGraphic()) graphic->CrossFadeColor(Color{1, 1, 1, 1}, 0, true, true);
 }
 
-void Selectable::LoadFields(const nlohmann::ordered_json& fields) {
-    UiJson::Read(fields, "interactable", m_interactable);
-    UiJson::ReadEnum(fields, "transition", m_transition, TRANSITIONS);
-    if (fields.contains("targetGraphic")) {
-        UiJson::Read(fields, "targetGraphic", m_targetGraphicPath);
+void Selectable::LoadFields(const Fields& fields) {
+    fields.Read("interactable", m_interactable);
+    fields.ReadEnum("transition", m_transition, TRANSITIONS);
+    if (fields.Has("targetGraphic")) {
+        fields.Read("targetGraphic", m_targetGraphicPath);
         m_targetResolved = false;
     }
-    if (auto it = fields.find("colors"); it != fields.end() && it->is_object()) {
-        UiJson::Read(*it, "normalColor", m_colors.normalColor);
-        UiJson::Read(*it, "highlightedColor", m_colors.highlightedColor);
-        UiJson::Read(*it, "pressedColor", m_colors.pressedColor);
-        UiJson::Read(*it, "selectedColor", m_colors.selectedColor);
-        UiJson::Read(*it, "disabledColor", m_colors.disabledColor);
-        UiJson::Read(*it, "colorMultiplier", m_colors.colorMultiplier);
-        UiJson::Read(*it, "fadeDuration", m_colors.fadeDuration);
+    if (const auto* it = fields.Find("colors"); it && it->is_object()) {
+        fields.Nested(*it).Read("normalColor", m_colors.normalColor);
+        fields.Nested(*it).Read("highlightedColor", m_colors.highlightedColor);
+        fields.Nested(*it).Read("pressedColor", m_colors.pressedColor);
+        fields.Nested(*it).Read("selectedColor", m_colors.selectedColor);
+        fields.Nested(*it).Read("disabledColor", m_colors.disabledColor);
+        fields.Nested(*it).Read("colorMultiplier", m_colors.colorMultiplier);
+        fields.Nested(*it).Read("fadeDuration", m_colors.fadeDuration);
     }
-    UiJson::ReadEnum(fields, "navigation", m_navigation.mode, NAVIGATION_MODES);
+    fields.ReadEnum("navigation", m_navigation.mode, NAVIGATION_MODES);
 }
 
 }  // namespace Engine

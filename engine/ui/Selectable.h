@@ -83,7 +83,7 @@ public:
     // groups above show too).
     void UpdateTransition();
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

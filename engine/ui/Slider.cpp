@@ -1,10 +1,10 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Engine {
@@ -168,15 +168,15 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
-void Slider::LoadFields(const nlohmann::ordered_json& fields) {
+void Slider::LoadFields(const Fields& fields) {
     Selectable::LoadFields(fields);
-    UiJson::Read(fields, "minValue", m_minValue);
-    UiJson::Read(fields, "maxValue", m_maxValue);
-    UiJson::Read(fields, "wholeNumbers", m_wholeNumbers);
-    UiJson::Read(fields, "value", m_value);
-    UiJson::ReadEnum(fields, "direction", m_direction, DIRECTIONS);
-    UiJson::Read(fields, "fillRect", m_fillPath);
-    UiJson::Read(fields, "handleRect", m_handlePath);
+    fields.Read("minValue", m_minValue);
+    fields.Read("maxValue", m_maxValue);
+    fields.Read("wholeNumbers", m_wholeNumbers);
+    fields.Read("value", m_value);
+    fields.ReadEnum("direction", m_direction, DIRECTIONS);
+    fields.Read("fillRect", m_fillPath);
+    fields.Read("handleRect", m_handlePath);
     m_resolved = false;
     m_value = ClampValue(m_value);
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -284,21 +284,21 @@ void Text::OnEnable() {
     }
 }
 
-void Text::LoadFields(const nlohmann::ordered_json& fields) {
+void Text::LoadFields(const Fields& fields) {
     Graphic::LoadFields(fields);
-    UiJson::Read(fields, "richText", m_richText);
-    UiJson::Read(fields, "text", m_text);
-    if (fields.contains("font")) {
+    fields.Read("richText", m_richText);
+    fields.Read("text", m_text);
+    if (fields.Has("font")) {
         std::string path;
-        UiJson::Read(fields, "font", path);
+        fields.Read("font", path);
         m_font = path.empty() ? nullptr : Font::Load(path);
     }
-    UiJson::Read(fields, "fontSize", m_fontSize);
-    UiJson::ReadEnum(fields, "fontStyle", m_fontStyle, FONT_STYLES);
-    UiJson::ReadEnum(fields, "alignment", m_alignment, TEXT_ANCHOR_NAMES);
-    UiJson::Read(fields, "lineSpacing", m_lineSpacing);
-    UiJson::ReadEnum(fields, "horizontalOverflow", m_horizontalOverflow, HORIZONTAL_MODES);
-    UiJson::ReadEnum(fields, "verticalOverflow", m_verticalOverflow, VERTICAL_MODES);
+    fields.Read("fontSize", m_fontSize);
+    fields.ReadEnum("fontStyle", m_fontStyle, FONT_STYLES);
+    fields.ReadEnum("alignment", m_alignment, TEXT_ANCHOR_NAMES);
+    fields.Read("lineSpacing", m_lineSpacing);
+    fields.ReadEnum("horizontalOverflow", m_horizontalOverflow, HORIZONTAL_MODES);
+    fields.ReadEnum("verticalOverflow", m_verticalOverflow, VERTICAL_MODES);
     m_parsed = RichText::Parse(m_text, m_richText);
 }
 

@@ -96,7 +96,7 @@ public:
     // Called by the canvas pass.
     void RebuildIfDirty();
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,9 +1,9 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Engine {
@@ -89,11 +89,11 @@ void Toggle::OnDestroy() {
     if (ToggleGroup* g = m_group.get()) g->UnregisterToggle(*this);
 }
 
-void Toggle::LoadFields(const nlohmann::ordered_json& fields) {
+void Toggle::LoadFields(const Fields& fields) {
     Selectable::LoadFields(fields);
-    UiJson::Read(fields, "isOn", m_isOn);
-    UiJson::Read(fields, "graphic", m_graphicPath);
-    UiJson::Read(fields, "group", m_groupPath);
+    fields.Read("isOn", m_isOn);
+    fields.Read("graphic", m_graphicPath);
+    fields.Read("group", m_groupPath);
     m_resolved = false;
 }
 

@@ -30,7 +30,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void Awake() override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiJson.h"
 
 namespace Engine {
 
@@ -72,8 +72,8 @@ void ToggleGroup::Start() {
     EnsureValidState();
 }
 
-void ToggleGroup::LoadFields(const nlohmann::ordered_json& fields) {
-    UiJson::Read(fields, "allowSwitchOff", m_allowSwitchOff);
+void ToggleGroup::LoadFields(const Fields& fields) {
+    fields.Read("allowSwitchOff", m_allowSwitchOff);
 }
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ public:
     void SetAllTogglesOff(bool notify = true);
     std::vector<Toggle*> toggles() const;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Fields& fields) override;
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
@@ -83,7 +84,8 @@ protected:
         analytics->Init();
         Engine::Node* node = Engine::Node::Create("GameServices");
         client = node->AddComponent<RemoteConfigClient>();
-        client->LoadFields({{"productionEnvironmentID", "prod-env"}, {"developmentEnvironmentID", "dev-env"}});
+        const Json fields = {{"productionEnvironmentID", "prod-env"}, {"developmentEnvironmentID", "dev-env"}};
+        client->LoadFields(Engine::Fields(fields, "RemoteConfigClient"));
     }
 
     LocalCloudServices& platform() { return LocalCloudServices::Shared(); }

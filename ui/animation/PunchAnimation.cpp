@@ -1,7 +1,7 @@
 #include "ui/animation/PunchAnimation.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/JsonFields.h"
 #include "engine/time/Time.h"
 #include "ui/presentation/Easing.h"
 
@@ -55,8 +55,8 @@ void PunchAnimation::Update() {
     }
 }
 
-void PunchAnimation::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::JsonFields::ReadFloat(fields, "scale", m_scale);
+void PunchAnimation::LoadFields(const Engine::Fields& fields) {
+    fields.Read("scale", m_scale);
 }
 
 }  // namespace Corvane

@@ -29,7 +29,7 @@ public:
     void SetScale(float scale) { m_scale = scale; }
 
     // Fields: "scale".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Update() override;

@@ -1,8 +1,8 @@
 #include "ui/animation/Shaker.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "engine/render/JsonFields.h"
 #include "engine/time/Time.h"
 #include "ui/presentation/Easing.h"
 
@@ -56,12 +56,12 @@ void Shaker::Update() {
     SetPosition(m_origin + Engine::Vector3{r.x * m_axis.x, r.y * m_axis.y, r.z * m_axis.z} * amplitude);
 }
 
-void Shaker::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::JsonFields::ReadVector3(fields, "axis", m_axis);
-    Engine::JsonFields::ReadFloat(fields, "magnitude", m_magnitude);
-    Engine::JsonFields::ReadFloat(fields, "duration", m_duration);
-    Engine::JsonFields::ReadBool(fields, "ignoreTimescale", m_ignoreTimescale);
-    Engine::JsonFields::ReadBool(fields, "local", m_local);
+void Shaker::LoadFields(const Engine::Fields& fields) {
+    fields.Read("axis", m_axis);
+    fields.Read("magnitude", m_magnitude);
+    fields.Read("duration", m_duration);
+    fields.Read("ignoreTimescale", m_ignoreTimescale);
+    fields.Read("local", m_local);
 }
 
 }  // namespace Corvane

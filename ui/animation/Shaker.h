@@ -33,7 +33,7 @@ public:
     void SetLocal(bool value) { m_local = value; }
 
     // Fields: "axis" ([x, y, z]), "magnitude", "duration", "ignoreTimescale", "local".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/JsonFields.h"
 #include "engine/time/Time.h"
 #include "foundation/Utils.h"
 
@@ -32,12 +32,12 @@ void Spinner::Update() {
                                 Utils::RoundToNearest(euler.z, interval)});
 }
 
-void Spinner::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::JsonFields::ReadVector3(fields, "initialRotation", initialRotation);
-    Engine::JsonFields::ReadVector3(fields, "speed", speed);
-    Engine::JsonFields::ReadBool(fields, "ignoreTimescale", ignoreTimescale);
-    Engine::JsonFields::ReadBool(fields, "globalSync", globalSync);
-    Engine::JsonFields::ReadInt(fields, "steps", steps);
+void Spinner::LoadFields(const Engine::Fields& fields) {
+    fields.Read("initialRotation", initialRotation);
+    fields.Read("speed", speed);
+    fields.Read("ignoreTimescale", ignoreTimescale);
+    fields.Read("globalSync", globalSync);
+    fields.Read("steps", steps);
 }
 
 }  // namespace Corvane

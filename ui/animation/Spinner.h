@@ -20,7 +20,7 @@ public:
     const Engine::Quaternion& rotation() const { return m_rotation; }
 
     // Fields: "initialRotation", "speed" ([x, y, z]), "ignoreTimescale", "globalSync", "steps".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,7 +1,7 @@
 #include "ui/animation/UIUVAnimation.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/render/JsonFields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RawImage.h"
 
@@ -19,8 +19,8 @@ void UIUVAnimation::Update() {
     if (m_image) m_image->SetUvRect(m_rect);
 }
 
-void UIUVAnimation::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::JsonFields::ReadVector2(fields, "velocity", velocity);
+void UIUVAnimation::LoadFields(const Engine::Fields& fields) {
+    fields.Read("velocity", velocity);
 }
 
 }  // namespace Corvane

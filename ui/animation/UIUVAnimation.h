@@ -16,7 +16,7 @@ public:
     Engine::Rect uvRect() const { return m_rect; }
 
     // Fields: "velocity" ([x, y]).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/render/JsonFields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -23,9 +23,9 @@ void UVAnimation::Update() {
     if (m_material) m_material->SetTextureOffset(m_propertyID, m_offset);
 }
 
-void UVAnimation::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::JsonFields::ReadFloat(fields, "speedX", speedX);
-    Engine::JsonFields::ReadFloat(fields, "speedY", speedY);
+void UVAnimation::LoadFields(const Engine::Fields& fields) {
+    fields.Read("speedX", speedX);
+    fields.Read("speedY", speedY);
 }
 
 }  // namespace Corvane

@@ -22,7 +22,7 @@ public:
     Engine::Vector2 offset() const { return m_offset; }
 
     // Fields: "speedX", "speedY".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

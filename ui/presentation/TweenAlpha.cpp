@@ -1,7 +1,7 @@
 #include "ui/presentation/TweenAlpha.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/render/JsonFields.h"
 
 namespace Corvane {
 
@@ -37,10 +37,10 @@ void TweenAlpha::Animate(float t) {
     SetAlpha(Ease(from, to, t));
 }
 
-void TweenAlpha::LoadFields(const nlohmann::ordered_json& fields) {
+void TweenAlpha::LoadFields(const Engine::Fields& fields) {
     Tweener::LoadFields(fields);
-    Engine::JsonFields::ReadFloat(fields, "from", from);
-    Engine::JsonFields::ReadFloat(fields, "to", to);
+    fields.Read("from", from);
+    fields.Read("to", to);
 }
 
 }  // namespace Corvane

@@ -14,7 +14,7 @@ public:
     float to = 1.0f;
 
     // Fields: the Tweener's, "from", "to".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
     void CacheOriginalValue() override;
     void RestoreOriginalValue() override;

@@ -1,7 +1,7 @@
 #include "ui/presentation/TweenAnchoredPosition.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/render/JsonFields.h"
 
 namespace Corvane {
 
@@ -28,17 +28,17 @@ void TweenAnchoredPosition::Animate(float t) {
     if (auto* rect = Rect()) rect->SetAnchoredPosition({Ease(from.x, to.x, t), Ease(from.y, to.y, t)});
 }
 
-void TweenAnchoredPosition::LoadFields(const nlohmann::ordered_json& fields) {
+void TweenAnchoredPosition::LoadFields(const Engine::Fields& fields) {
     Tweener::LoadFields(fields);
     // Two numbers are as good as three: only x and y are used.
     for (const char* key : {"from", "to"}) {
         Engine::Vector3& out = key[0] == 'f' ? from : to;
-        const auto found = fields.find(key);
-        if (found != fields.end() && found->is_array() && found->size() == 2) {
+        const auto* found = fields.Find(key);
+        if (found && found->is_array() && found->size() == 2) {
             Engine::Vector2 xy;
-            if (Engine::JsonFields::ReadVector2(fields, key, xy)) out = {xy.x, xy.y, 0.0f};
+            if (fields.Read(key, xy)) out = {xy.x, xy.y, 0.0f};
         } else {
-            Engine::JsonFields::ReadVector3(fields, key, out);
+            fields.Read(key, out);
         }
     }
 }

@@ -14,7 +14,7 @@ public:
     Engine::Vector3 to = Engine::Vector3::zero;
 
     // Fields: the Tweener's, "from", "to" ([x, y] or [x, y, z]).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
     void CacheOriginalValue() override;
     void RestoreOriginalValue() override;

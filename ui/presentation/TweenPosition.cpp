@@ -1,7 +1,7 @@
 #include "ui/presentation/TweenPosition.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/JsonFields.h"
 
 namespace Corvane {
 
@@ -20,11 +20,11 @@ void TweenPosition::Animate(float t) {
         transform().SetPosition(value);
 }
 
-void TweenPosition::LoadFields(const nlohmann::ordered_json& fields) {
+void TweenPosition::LoadFields(const Engine::Fields& fields) {
     Tweener::LoadFields(fields);
-    Engine::JsonFields::ReadVector3(fields, "from", from);
-    Engine::JsonFields::ReadVector3(fields, "to", to);
-    Engine::JsonFields::ReadBool(fields, "localPosition", localPosition);
+    fields.Read("from", from);
+    fields.Read("to", to);
+    fields.Read("localPosition", localPosition);
 }
 
 }  // namespace Corvane

@@ -13,7 +13,7 @@ public:
     bool localPosition = false;
 
     // Fields: the Tweener's, "from", "to" ([x, y, z]), "localPosition".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
     void RestoreOriginalValue() override;
     void Animate(float t) override;

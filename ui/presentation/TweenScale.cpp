@@ -1,7 +1,7 @@
 #include "ui/presentation/TweenScale.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/JsonFields.h"
 
 namespace Corvane {
 
@@ -17,10 +17,10 @@ void TweenScale::Animate(float t) {
     transform().SetLocalScale({Ease(from.x, to.x, t), Ease(from.y, to.y, t), Ease(from.z, to.z, t)});
 }
 
-void TweenScale::LoadFields(const nlohmann::ordered_json& fields) {
+void TweenScale::LoadFields(const Engine::Fields& fields) {
     Tweener::LoadFields(fields);
-    Engine::JsonFields::ReadVector3(fields, "from", from);
-    Engine::JsonFields::ReadVector3(fields, "to", to);
+    fields.Read("from", from);
+    fields.Read("to", to);
 }
 
 }  // namespace Corvane

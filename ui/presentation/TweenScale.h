@@ -11,7 +11,7 @@ public:
     Engine::Vector3 to = Engine::Vector3::one;
 
     // Fields: the Tweener's, "from", "to" ([x, y, z]).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
     void CacheOriginalValue() override;
     void RestoreOriginalValue() override;

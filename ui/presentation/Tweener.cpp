@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/JsonFields.h"
+#include "engine/core/Fields.h"
 #include "engine/time/Time.h"
 #include "foundation/JSONUtils.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 // An enumeration field given by its member key or by its number; anything else keeps the default.
 template <ReflectedEnum E>
-void ReadEnum(const nlohmann::ordered_json& fields, const char* key, E& out) {
-    const auto found = fields.find(key);
-    if (found == fields.end()) return;
+void ReadEnum(const Engine::Fields& fields, const char* key, E& out) {
+    const auto* found = fields.Find(key);
+    if (!found) return;
     if (found->is_number_integer()) {
         const E value = static_cast<E>(found->get<int>());
         if (IsEnumMember(value)) out = value;
@@ -123,16 +123,16 @@ float Tweener::Ease(float from, float to, float t) const {
     return Easing::Apply(from, to, t, 1.0f, easingType, 1.0f);
 }
 
-void Tweener::LoadFields(const nlohmann::ordered_json& fields) {
+void Tweener::LoadFields(const Engine::Fields& fields) {
     ReadEnum(fields, "mode", mode);
-    Engine::JsonFields::ReadBool(fields, "loop", loop);
+    fields.Read("loop", loop);
     ReadEnum(fields, "easingType", easingType);
-    Engine::JsonFields::ReadBool(fields, "ignoreTimescale", ignoreTimescale);
-    Engine::JsonFields::ReadFloat(fields, "initialDelay", initialDelay);
-    Engine::JsonFields::ReadFloat(fields, "repeatDelay", repeatDelay);
-    Engine::JsonFields::ReadFloat(fields, "duration", duration);
-    Engine::JsonFields::ReadBool(fields, "playOnAwake", playOnAwake);
-    Engine::JsonFields::ReadFloat(fields, "initialValue", initialValue);
+    fields.Read("ignoreTimescale", ignoreTimescale);
+    fields.Read("initialDelay", initialDelay);
+    fields.Read("repeatDelay", repeatDelay);
+    fields.Read("duration", duration);
+    fields.Read("playOnAwake", playOnAwake);
+    fields.Read("initialValue", initialValue);
 }
 
 }  // namespace Corvane

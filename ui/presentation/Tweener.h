@@ -42,7 +42,7 @@ public:
 
     // Fields: the settings above by name; "mode" and "easingType" as member keys ("pingPong", "outBack") or
     // numbers.
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
     // Remembers the property's value (when the component is made) and puts it back.
     virtual void CacheOriginalValue() {}

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiJson.h"
 #include "foundation/TextFormat.h"
 
 namespace Corvane {
@@ -39,12 +39,12 @@ void AnimatedCounter::SetAnimatedFloat(std::string_view property, float value) {
     if (property == "progress") progress = value;
 }
 
-void AnimatedCounter::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "progress", progress);
-    Engine::UiJson::Read(fields, "minValue", minValue);
-    Engine::UiJson::Read(fields, "maxValue", maxValue);
-    Engine::UiJson::Read(fields, "thousandsSeparator", thousandsSeparator);
-    Engine::UiJson::Read(fields, "format", format);
+void AnimatedCounter::LoadFields(const Engine::Fields& fields) {
+    fields.Read("progress", progress);
+    fields.Read("minValue", minValue);
+    fields.Read("maxValue", maxValue);
+    fields.Read("thousandsSeparator", thousandsSeparator);
+    fields.Read("format", format);
 }
 
 }  // namespace Corvane

@@ -30,7 +30,7 @@ public:
     void SetAnimatedFloat(std::string_view property, float value) override;
 
     // Fields: "progress", "minValue", "maxValue", "thousandsSeparator", "format".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -1,9 +1,9 @@
 #include "ui/widgets/AnimatedImageFill.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -28,10 +28,10 @@ void AnimatedImageFill::SetAnimatedFloat(std::string_view property, float value)
     if (property == "progress") progress = value;
 }
 
-void AnimatedImageFill::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "progress", progress);
-    Engine::UiJson::Read(fields, "minFill", minFill);
-    Engine::UiJson::Read(fields, "maxFill", maxFill);
+void AnimatedImageFill::LoadFields(const Engine::Fields& fields) {
+    fields.Read("progress", progress);
+    fields.Read("minFill", minFill);
+    fields.Read("maxFill", maxFill);
 }
 
 }  // namespace Corvane

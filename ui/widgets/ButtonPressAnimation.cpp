@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Corvane {
@@ -95,10 +95,10 @@ void ButtonPressAnimation::Update() {
     }
 }
 
-void ButtonPressAnimation::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "target", m_targetPath);
-    Engine::UiJson::Read(fields, "scale", m_scale);
-    Engine::UiJson::Read(fields, "duration", m_duration);
+void ButtonPressAnimation::LoadFields(const Engine::Fields& fields) {
+    fields.Read("target", m_targetPath);
+    fields.Read("scale", m_scale);
+    fields.Read("duration", m_duration);
 }
 
 }  // namespace Corvane

@@ -44,7 +44,7 @@ public:
     void OnPointerExit(Engine::PointerEventData& eventData) override;
 
     // Fields: "target" (a node path, the own node by default), "scale", "duration".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -1,8 +1,8 @@
 #include "ui/widgets/ButtonSoundPlayer.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiJson.h"
 #include "ui/presentation/HapticsManager.h"
 #include "ui/presentation/SoundEffectManager.h"
 
@@ -22,8 +22,8 @@ void ButtonSoundPlayer::OnPointerDown(Engine::PointerEventData& eventData) {
     if (HapticsManager* haptics = HapticsManager::instance.get()) haptics->Play(Haptics::Type::SELECTION);
 }
 
-void ButtonSoundPlayer::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "soundEventID", m_soundEventID);
+void ButtonSoundPlayer::LoadFields(const Engine::Fields& fields) {
+    fields.Read("soundEventID", m_soundEventID);
 }
 
 }  // namespace Corvane

@@ -25,7 +25,7 @@ public:
     void OnPointerDown(Engine::PointerEventData& eventData) override;
 
     // Fields: "soundEventID".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 private:
     std::string m_soundEventID;

@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiJson.h"
 #include "foundation/StringManager.h"
 
 namespace Corvane {
@@ -55,9 +55,9 @@ void LocalizedLabel::SetString() {
     if (preview) Engine::DestroyImmediate(preview.get());
 }
 
-void LocalizedLabel::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "stringID", m_stringID);
-    Engine::UiJson::Read(fields, "refreshOnUpdate", m_refreshOnUpdate);
+void LocalizedLabel::LoadFields(const Engine::Fields& fields) {
+    fields.Read("stringID", m_stringID);
+    fields.Read("refreshOnUpdate", m_refreshOnUpdate);
 }
 
 }  // namespace Corvane

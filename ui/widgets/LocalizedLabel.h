@@ -29,7 +29,7 @@ public:
     void SetString();
 
     // Fields: "stringID", "refreshOnUpdate".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -1,7 +1,7 @@
 #include "ui/widgets/LongPressDetector.h"
 
+#include "engine/core/Fields.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -30,8 +30,8 @@ void LongPressDetector::Update() {
     }
 }
 
-void LongPressDetector::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "detectionThreshold", detectionThreshold);
+void LongPressDetector::LoadFields(const Engine::Fields& fields) {
+    fields.Read("detectionThreshold", detectionThreshold);
 }
 
 }  // namespace Corvane

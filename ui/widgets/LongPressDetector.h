@@ -23,7 +23,7 @@ public:
     void OnPointerExit(Engine::PointerEventData& eventData) override;
 
     // Fields: "detectionThreshold".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Update() override;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 #include "foundation/TextFormat.h"
 
@@ -231,18 +231,18 @@ void MinMaxSlider::HandOn(F&& call) {
     }
 }
 
-void MinMaxSlider::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "sliderBounds", m_boundsPath);
-    Engine::UiJson::Read(fields, "minHandle", m_minHandlePath);
-    Engine::UiJson::Read(fields, "maxHandle", m_maxHandlePath);
-    Engine::UiJson::Read(fields, "middleGraphic", m_middlePath);
-    Engine::UiJson::Read(fields, "minText", m_minTextPath);
-    Engine::UiJson::Read(fields, "maxText", m_maxTextPath);
-    Engine::UiJson::Read(fields, "minLimit", minLimit);
-    Engine::UiJson::Read(fields, "maxLimit", maxLimit);
-    Engine::UiJson::Read(fields, "wholeNumbers", wholeNumbers);
-    Engine::UiJson::Read(fields, "minValue", minValue);
-    Engine::UiJson::Read(fields, "maxValue", maxValue);
+void MinMaxSlider::LoadFields(const Engine::Fields& fields) {
+    fields.Read("sliderBounds", m_boundsPath);
+    fields.Read("minHandle", m_minHandlePath);
+    fields.Read("maxHandle", m_maxHandlePath);
+    fields.Read("middleGraphic", m_middlePath);
+    fields.Read("minText", m_minTextPath);
+    fields.Read("maxText", m_maxTextPath);
+    fields.Read("minLimit", minLimit);
+    fields.Read("maxLimit", maxLimit);
+    fields.Read("wholeNumbers", wholeNumbers);
+    fields.Read("minValue", minValue);
+    fields.Read("maxValue", maxValue);
 }
 
 }  // namespace Corvane

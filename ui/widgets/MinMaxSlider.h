@@ -87,7 +87,7 @@ public:
 
     // Fields: "sliderBounds", "minHandle", "maxHandle", "middleGraphic", "minText", "maxText" (node paths),
     // "minLimit", "maxLimit", "wholeNumbers", "minValue", "maxValue".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

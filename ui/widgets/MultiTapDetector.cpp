@@ -1,7 +1,7 @@
 #include "ui/widgets/MultiTapDetector.h"
 
+#include "engine/core/Fields.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -19,9 +19,9 @@ void MultiTapDetector::OnPointerClick(Engine::PointerEventData& eventData) {
     }
 }
 
-void MultiTapDetector::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "tapCount", tapCount);
-    Engine::UiJson::Read(fields, "maxInterval", maxInterval);
+void MultiTapDetector::LoadFields(const Engine::Fields& fields) {
+    fields.Read("tapCount", tapCount);
+    fields.Read("maxInterval", maxInterval);
 }
 
 }  // namespace Corvane

@@ -18,7 +18,7 @@ public:
     void OnPointerClick(Engine::PointerEventData& eventData) override;
 
     // Fields: "tapCount", "maxInterval".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Update() override;

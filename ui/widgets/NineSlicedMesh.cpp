@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -81,17 +81,17 @@ void NineSlicedMesh::FillGeometry() {
             plane == Plane::XY ? Engine::Vector3{grid[i].x, grid[i].y, 0} : Engine::Vector3{grid[i].x, 0, grid[i].y};
 }
 
-void NineSlicedMesh::LoadFields(const nlohmann::ordered_json& fields) {
+void NineSlicedMesh::LoadFields(const Engine::Fields& fields) {
     static const char* const PLANES[] = {"XY", "XZ"};
-    Engine::UiJson::ReadEnum(fields, "plane", plane, PLANES);
-    Engine::UiJson::Read(fields, "width", width);
-    Engine::UiJson::Read(fields, "height", height);
-    Engine::UiJson::Read(fields, "left", left);
-    Engine::UiJson::Read(fields, "right", right);
-    Engine::UiJson::Read(fields, "top", top);
-    Engine::UiJson::Read(fields, "bottom", bottom);
-    Engine::UiJson::Read(fields, "scaleX", scaleX);
-    Engine::UiJson::Read(fields, "scaleY", scaleY);
+    fields.ReadEnum("plane", plane, PLANES);
+    fields.Read("width", width);
+    fields.Read("height", height);
+    fields.Read("left", left);
+    fields.Read("right", right);
+    fields.Read("top", top);
+    fields.Read("bottom", bottom);
+    fields.Read("scaleX", scaleX);
+    fields.Read("scaleY", scaleY);
 }
 
 }  // namespace Corvane

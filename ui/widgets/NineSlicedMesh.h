@@ -45,7 +45,7 @@ public:
 
     // Fields: "plane" ("XY", "XZ" or 0, 1), "width", "height", "left", "right", "top", "bottom", "scaleX",
     // "scaleY".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -1,15 +1,14 @@
 #include "ui/widgets/ProgressBarHighlight.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 #include "foundation/Utils.h"
-#include "ui/widgets/WidgetFields.h"
 
 namespace Corvane {
 
@@ -35,10 +34,10 @@ void ProgressBarHighlight::LateUpdate() {
     Utils::SetAlpha(m_highlight.get(), m_alphaOverProgress.Evaluate(f));
 }
 
-void ProgressBarHighlight::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "highlight", m_highlightPath);
-    WidgetFields::ReadCurve(fields, "scaleOverProgress", m_scaleOverProgress);
-    WidgetFields::ReadCurve(fields, "alphaOverProgress", m_alphaOverProgress);
+void ProgressBarHighlight::LoadFields(const Engine::Fields& fields) {
+    fields.Read("highlight", m_highlightPath);
+    fields.Read("scaleOverProgress", m_scaleOverProgress);
+    fields.Read("alphaOverProgress", m_alphaOverProgress);
 }
 
 }  // namespace Corvane

@@ -23,7 +23,7 @@ public:
 
     // Fields: "highlight" (a node path), "scaleOverProgress", "alphaOverProgress" (curves: [[time, value], ...]
     // or a number).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

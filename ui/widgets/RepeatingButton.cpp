@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -38,12 +38,12 @@ void RepeatingButton::Update() {
     }
 }
 
-void RepeatingButton::LoadFields(const nlohmann::ordered_json& fields) {
+void RepeatingButton::LoadFields(const Engine::Fields& fields) {
     Engine::Button::LoadFields(fields);
-    Engine::UiJson::Read(fields, "minimumRepeatRate", minimumRepeatRate);
-    Engine::UiJson::Read(fields, "maximumRepeatRate", maximumRepeatRate);
-    Engine::UiJson::Read(fields, "accelerationTime", accelerationTime);
-    Engine::UiJson::Read(fields, "step", step);
+    fields.Read("minimumRepeatRate", minimumRepeatRate);
+    fields.Read("maximumRepeatRate", maximumRepeatRate);
+    fields.Read("accelerationTime", accelerationTime);
+    fields.Read("step", step);
 }
 
 }  // namespace Corvane

@@ -31,7 +31,7 @@ public:
 
     // Fields: those of every button, plus "minimumRepeatRate", "maximumRepeatRate", "accelerationTime",
     // "step".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Update() override;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 
 namespace Corvane {
@@ -31,9 +31,9 @@ void ResizeToLocators::Resize() {
     transform().SetPosition({tl.x + size.x / 2, br.y + size.y / 2, 0});
 }
 
-void ResizeToLocators::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "topLeft", m_topLeftPath);
-    Engine::UiJson::Read(fields, "bottomRight", m_bottomRightPath);
+void ResizeToLocators::LoadFields(const Engine::Fields& fields) {
+    fields.Read("topLeft", m_topLeftPath);
+    fields.Read("bottomRight", m_bottomRightPath);
 }
 
 }  // namespace Corvane

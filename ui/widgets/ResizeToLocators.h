@@ -18,7 +18,7 @@ public:
     void SetBottomRight(Engine::RectTransform* locator) { m_bottomRight = locator; }
 
     // Fields: "topLeft", "bottomRight" (node paths).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiJson.h"
 #include "foundation/Utils.h"
 
 namespace Corvane {
@@ -78,11 +78,11 @@ void SlicedProgressBar::SetColor(const Engine::Color& color) {
     if (m_image) m_image->SetColor(color);
 }
 
-void SlicedProgressBar::LoadFields(const nlohmann::ordered_json& fields) {
+void SlicedProgressBar::LoadFields(const Engine::Fields& fields) {
     static const char* const DIRECTIONS[] = {"LeftToRight", "RightToLeft", "TopToBottom", "BottomToTop"};
-    Engine::UiJson::ReadEnum(fields, "fillDirection", m_fillDirection, DIRECTIONS);
-    Engine::UiJson::Read(fields, "initialFill", m_initialFill);
-    Engine::UiJson::Read(fields, "minimumSize", m_minimumSize);
+    fields.ReadEnum("fillDirection", m_fillDirection, DIRECTIONS);
+    fields.Read("initialFill", m_initialFill);
+    fields.Read("minimumSize", m_minimumSize);
 }
 
 }  // namespace Corvane

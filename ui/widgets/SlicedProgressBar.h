@@ -33,7 +33,7 @@ public:
 
     // Fields: "fillDirection" ("LeftToRight", "RightToLeft", "TopToBottom", "BottomToTop" or 0..3),
     // "initialFill", "minimumSize".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -1,9 +1,9 @@
 #include "ui/widgets/TallAspectRatioFixer.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -16,8 +16,8 @@ void TallAspectRatioFixer::Awake() {
     if (auto* scaler = GetComponent<Engine::CanvasScaler>()) scaler->SetMatchWidthOrHeight(0.0f);
 }
 
-void TallAspectRatioFixer::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "threshold", m_threshold);
+void TallAspectRatioFixer::LoadFields(const Engine::Fields& fields) {
+    fields.Read("threshold", m_threshold);
 }
 
 }  // namespace Corvane

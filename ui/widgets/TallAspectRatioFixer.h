@@ -12,7 +12,7 @@ public:
     void SetThreshold(float value) { m_threshold = value; }
 
     // Fields: "threshold".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,8 @@
 #include "ui/widgets/TextGroup.h"
 
+#include <nlohmann/json.hpp>
+#include "engine/core/Fields.h"
+
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiReference.h"
@@ -32,9 +35,9 @@ void TextGroup::SetText(const std::string& value) {
         if (label) label->SetText(value);
 }
 
-void TextGroup::LoadFields(const nlohmann::ordered_json& fields) {
-    const auto it = fields.find("texts");
-    if (it == fields.end() || !it->is_array()) return;
+void TextGroup::LoadFields(const Engine::Fields& fields) {
+    const auto* it = fields.Find("texts");
+    if (!it || !it->is_array()) return;
     for (const auto& path : *it)
         if (path.is_string()) m_paths.push_back(path.get<std::string>());
 }

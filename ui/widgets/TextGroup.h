@@ -23,7 +23,7 @@ public:
     void SetTexts(std::vector<Engine::Ref<Engine::Text>> texts);
 
     // Fields: "texts" (a list of node paths).
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 private:
     std::vector<Engine::Ref<Engine::Text>> m_texts;

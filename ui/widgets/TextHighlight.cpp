@@ -1,9 +1,9 @@
 #include "ui/widgets/TextHighlight.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "foundation/TextFormat.h"
-#include "ui/widgets/WidgetFields.h"
 
 namespace Corvane {
 
@@ -55,8 +55,8 @@ void TextHighlight::Apply() {
     if (m_text) m_text->SetText(GetString(m_text->text(), m_highlightColor));
 }
 
-void TextHighlight::LoadFields(const nlohmann::ordered_json& fields) {
-    WidgetFields::ReadColor32(fields, "highlightColor", m_highlightColor);
+void TextHighlight::LoadFields(const Engine::Fields& fields) {
+    fields.Read("highlightColor", m_highlightColor);
 }
 
 }  // namespace Corvane

@@ -27,7 +27,7 @@ public:
     void SetHighlightColor(const Engine::Color32& color) { m_highlightColor = color; }
 
     // Fields: "highlightColor" (0..255 channels or "#RRGGBB").
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiJson.h"
 
 namespace Corvane {
 
@@ -52,8 +52,8 @@ void TextWidthLimit::Refresh() {
     }
 }
 
-void TextWidthLimit::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "maxWidth", m_maxWidth);
+void TextWidthLimit::LoadFields(const Engine::Fields& fields) {
+    fields.Read("maxWidth", m_maxWidth);
 }
 
 }  // namespace Corvane

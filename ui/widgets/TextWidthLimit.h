@@ -26,7 +26,7 @@ public:
     const std::optional<std::string>& cachedString() const { return m_cachedString; }
 
     // Fields: "maxWidth".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

@@ -1,9 +1,9 @@
 #include "ui/widgets/ToggleSoundPlayer.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiJson.h"
 #include "ui/widgets/ButtonSoundPlayer.h"
 
 namespace Corvane {
@@ -24,8 +24,8 @@ void ToggleSoundPlayer::OnDisable() {
     m_listener = 0;
 }
 
-void ToggleSoundPlayer::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "soundEventID", m_soundEventID);
+void ToggleSoundPlayer::LoadFields(const Engine::Fields& fields) {
+    fields.Read("soundEventID", m_soundEventID);
 }
 
 }  // namespace Corvane

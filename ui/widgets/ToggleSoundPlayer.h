@@ -18,7 +18,7 @@ public:
     void SetSoundEventID(std::string id) { m_soundEventID = std::move(id); }
 
     // Fields: "soundEventID".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void OnEnable() override;

@@ -1,16 +1,15 @@
 #include "ui/widgets/ToggleSwitch.h"
 
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiJson.h"
 #include "engine/ui/UiReference.h"
 #include "ui/presentation/Easing.h"
 #include "ui/widgets/ButtonSoundPlayer.h"
-#include "ui/widgets/WidgetFields.h"
 
 namespace Corvane {
 
@@ -156,27 +155,31 @@ void ToggleSwitch::Update() {
     }
 }
 
-void ToggleSwitch::LoadFields(const nlohmann::ordered_json& fields) {
-    Engine::UiJson::Read(fields, "startOn", m_startOn);
-    Engine::UiJson::Read(fields, "transitionDuration", m_transitionDuration);
-    Engine::UiJson::Read(fields, "soundEffectID", m_soundEffectID);
-    Engine::UiJson::Read(fields, "backgroundImage", m_backgroundPath);
-    Engine::UiJson::Read(fields, "thumbImage", m_thumbPath);
-    Engine::UiJson::Read(fields, "interactable", m_interactable);
-    WidgetFields::ReadColor32(fields, "backgroundColorOn", m_look.backgroundColorOn);
-    WidgetFields::ReadColor32(fields, "backgroundColorOff", m_look.backgroundColorOff);
-    WidgetFields::ReadColor32(fields, "backgroundColorDisabled", m_look.backgroundColorDisabled);
-    WidgetFields::ReadColor32(fields, "thumbColorOn", m_look.thumbColorOn);
-    WidgetFields::ReadColor32(fields, "thumbColorOff", m_look.thumbColorOff);
-    WidgetFields::ReadColor32(fields, "thumbColorDisabled", m_look.thumbColorDisabled);
-    WidgetFields::ReadSprite(fields, "backgroundSpriteOn", m_look.backgroundSpriteOn);
-    WidgetFields::ReadSprite(fields, "backgroundSpriteOff", m_look.backgroundSpriteOff);
-    WidgetFields::ReadSprite(fields, "backgroundSpriteDisabled", m_look.backgroundSpriteDisabled);
-    WidgetFields::ReadSprite(fields, "thumbSpriteOn", m_look.thumbSpriteOn);
-    WidgetFields::ReadSprite(fields, "thumbSpriteOff", m_look.thumbSpriteOff);
-    WidgetFields::ReadSprite(fields, "thumbSpriteDisabled", m_look.thumbSpriteDisabled);
-    Engine::UiJson::Read(fields, "thumbOffsetOn", m_look.thumbOffsetOn);
-    Engine::UiJson::Read(fields, "thumbOffsetOff", m_look.thumbOffsetOff);
+void ToggleSwitch::LoadFields(const Engine::Fields& fields) {
+    fields.Read("startOn", m_startOn);
+    fields.Read("transitionDuration", m_transitionDuration);
+    fields.Read("soundEffectID", m_soundEffectID);
+    fields.Read("backgroundImage", m_backgroundPath);
+    fields.Read("thumbImage", m_thumbPath);
+    fields.Read("interactable", m_interactable);
+    fields.Read("backgroundColorOn", m_look.backgroundColorOn);
+    fields.Read("backgroundColorOff", m_look.backgroundColorOff);
+    fields.Read("backgroundColorDisabled", m_look.backgroundColorDisabled);
+    fields.Read("thumbColorOn", m_look.thumbColorOn);
+    fields.Read("thumbColorOff", m_look.thumbColorOff);
+    fields.Read("thumbColorDisabled", m_look.thumbColorDisabled);
+    // A sprite's resource path; "" for none. A path that names no sprite leaves none (with the loader's warning).
+    auto sprite = [&](const char* key, std::shared_ptr<const Engine::Sprite>& out) {
+        if (std::string path; fields.Read(key, path)) out = path.empty() ? nullptr : Engine::Sprite::Load(path);
+    };
+    sprite("backgroundSpriteOn", m_look.backgroundSpriteOn);
+    sprite("backgroundSpriteOff", m_look.backgroundSpriteOff);
+    sprite("backgroundSpriteDisabled", m_look.backgroundSpriteDisabled);
+    sprite("thumbSpriteOn", m_look.thumbSpriteOn);
+    sprite("thumbSpriteOff", m_look.thumbSpriteOff);
+    sprite("thumbSpriteDisabled", m_look.thumbSpriteDisabled);
+    fields.Read("thumbOffsetOn", m_look.thumbOffsetOn);
+    fields.Read("thumbOffsetOff", m_look.thumbOffsetOff);
 }
 
 }  // namespace Corvane

@@ -73,7 +73,7 @@ public:
     // "backgroundColorOn" / "Off" / "Disabled", "thumbColorOn" / "Off" / "Disabled" (0..255 channels or
     // "#RRGGBBAA"), "backgroundSpriteOn" / "Off" / "Disabled", "thumbSpriteOn" / "Off" / "Disabled" (sprite
     // paths), "thumbOffsetOn", "thumbOffsetOff" ([x, y]), "interactable".
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 protected:
     void Start() override;

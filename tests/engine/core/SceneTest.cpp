@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
@@ -21,9 +22,9 @@ public:
     bool awoken = false;
     bool sawSiblingChildren = false;
 
-    void LoadFields(const nlohmann::ordered_json& fields) override {
-        speed = fields.value("speed", speed);
-        label = fields.value("label", label);
+    void LoadFields(const Engine::Fields& fields) override {
+        fields.Read("speed", speed);
+        fields.Read("label", label);
     }
 
 protected:
