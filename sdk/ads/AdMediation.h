@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/ProviderSlot.h"
 #include "sdk/ads/ImpressionData.h"
 
 namespace Sdk {
@@ -73,6 +74,9 @@ public:
     // Installs a host's SDK, which must outlive its use; nullptr goes back to the stand-in. The end of a
     // runtime also goes back to it.
     static void Install(AdMediation* mediation);
+
+private:
+    static inline Engine::ProviderSlot<AdMediation> s_installed{"AdMediation"};
 };
 
 }  // namespace Sdk

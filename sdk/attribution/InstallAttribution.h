@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ProviderSlot.h"
 #include "sdk/attribution/AttributionListener.h"
 
 namespace Sdk {
@@ -31,6 +32,9 @@ public:
     // Installs a host's SDK, which must outlive its use; nullptr goes back to the stand-in. The end of a
     // runtime also goes back to it.
     static void Install(InstallAttribution* attribution);
+
+private:
+    static inline Engine::ProviderSlot<InstallAttribution> s_installed{"InstallAttribution"};
 };
 
 }  // namespace Sdk

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ProviderSlot.h"
 #include "engine/platform/Bytes.h"
 
 namespace Sdk {
@@ -43,6 +44,9 @@ public:
     // Installs a host's store, which must outlive its use; nullptr goes back to the stand-in. The end of a
     // runtime also goes back to it.
     static void Install(CloudKeyValueStore* store);
+
+private:
+    static inline Engine::ProviderSlot<CloudKeyValueStore> s_installed{"CloudKeyValueStore"};
 };
 
 }  // namespace Sdk

@@ -1,26 +1,8 @@
 #include "sdk/mobileanalytics/MobileAnalytics.h"
 
-#include "engine/platform/RuntimeScope.h"
 #include "sdk/mobileanalytics/LocalMobileAnalytics.h"
 
 namespace Sdk {
-
-namespace {
-
-// The installed SDK belongs to the runtime that installed it.
-struct InstalledAnalytics {
-    MobileAnalytics* analytics = nullptr;
-    InstalledAnalytics() {
-        Engine::RuntimeScope::Register("MobileAnalytics", [this] { analytics = nullptr; });
-    }
-};
-
-InstalledAnalytics& Installed() {
-    static InstalledAnalytics installed;
-    return installed;
-}
-
-}  // namespace
 
 const char* ToString(DependencyStatus status) {
     switch (status) {
@@ -45,12 +27,12 @@ const char* ToString(DependencyStatus status) {
 }
 
 MobileAnalytics& MobileAnalytics::Current() {
-    MobileAnalytics* analytics = Installed().analytics;
+    MobileAnalytics* analytics = s_installed.get();
     return analytics ? *analytics : LocalMobileAnalytics::Shared();
 }
 
 void MobileAnalytics::Install(MobileAnalytics* analytics) {
-    Installed().analytics = analytics;
+    s_installed.Install(analytics);
 }
 
 }  // namespace Sdk

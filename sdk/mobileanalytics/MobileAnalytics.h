@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/ProviderSlot.h"
+
 namespace Sdk {
 
 enum class DependencyStatus {
@@ -49,6 +51,9 @@ public:
     // Installs a host's SDK, which must outlive its use; nullptr goes back to the stand-in. The end of a
     // runtime also goes back to it.
     static void Install(MobileAnalytics* analytics);
+
+private:
+    static inline Engine::ProviderSlot<MobileAnalytics> s_installed{"MobileAnalytics"};
 };
 
 }  // namespace Sdk

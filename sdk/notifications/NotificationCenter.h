@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ProviderSlot.h"
 #include "sdk/notifications/Notification.h"
 
 namespace Sdk {
@@ -29,6 +30,9 @@ public:
     // Installs a host's service, which must outlive its use; nullptr goes back to the stand-in. The end of a
     // runtime also goes back to it.
     static void Install(NotificationCenter* center);
+
+private:
+    static inline Engine::ProviderSlot<NotificationCenter> s_installed{"NotificationCenter"};
 };
 
 }  // namespace Sdk

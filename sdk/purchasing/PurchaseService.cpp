@@ -2,27 +2,9 @@
 
 #include <utility>
 
-#include "engine/platform/RuntimeScope.h"
 #include "sdk/purchasing/LocalPurchaseService.h"
 
 namespace Sdk {
-
-namespace {
-
-// The installed service belongs to the runtime that installed it.
-struct InstalledService {
-    PurchaseService* service = nullptr;
-    InstalledService() {
-        Engine::RuntimeScope::Register("PurchaseService", [this] { service = nullptr; });
-    }
-};
-
-InstalledService& Installed() {
-    static InstalledService installed;
-    return installed;
-}
-
-}  // namespace
 
 const char* ToString(PurchaseFailureReason reason) {
     switch (reason) {
@@ -73,12 +55,12 @@ PurchaseConfiguration& PurchaseConfiguration::AddProduct(std::string id, Product
 }
 
 PurchaseService& PurchaseService::Current() {
-    PurchaseService* service = Installed().service;
+    PurchaseService* service = s_installed.get();
     return service ? *service : LocalPurchaseService::Shared();
 }
 
 void PurchaseService::Install(PurchaseService* service) {
-    Installed().service = service;
+    s_installed.Install(service);
 }
 
 }  // namespace Sdk

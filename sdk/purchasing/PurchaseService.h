@@ -3,6 +3,7 @@
 // with its listener; the answer comes later. A receipt the service delivered can be checked against its
 // signature. A host with the real service installs its own; everywhere else the local stand-in answers, as
 // scripted.
+#include "engine/core/ProviderSlot.h"
 #include "sdk/purchasing/PurchaseConfiguration.h"
 #include "sdk/purchasing/PurchaseListener.h"
 
@@ -23,6 +24,9 @@ public:
     // Installs a host's service, which must outlive its use; nullptr goes back to the stand-in. The end of
     // a runtime also goes back to it.
     static void Install(PurchaseService* service);
+
+private:
+    static inline Engine::ProviderSlot<PurchaseService> s_installed{"PurchaseService"};
 };
 
 }  // namespace Sdk
