@@ -108,9 +108,12 @@ private:
     void Write(const std::string& what) { Journal().push_back(node().name() + " " + what); }
 };
 
-// Closes on "CloseButton" and "CancelButton" (cancelled) and on "ConfirmButton" with {"choice": "yes"}.
+// Closes on "CloseButton" and "CancelButton" (cancelled) and on "ConfirmButton" with {"choice": "yes"}. The
+// back key follows `backRule`: none by default, as the popup base has it.
 class RecordingPopup : public Corvane::Popup {
 public:
+    enum class BackRule { IGNORE, CLOSE, BACK, CLOSE_ON_RELEASE };
+    BackRule backRule = BackRule::IGNORE;
     int updates = 0;
     void OnInit() override { Write("OnInit"); }
     void OnShow(const Corvane::Params& param) override {
@@ -118,9 +121,25 @@ public:
     }
     void OnHide() override { Write("OnHide"); }
     void OnUpdate() override { ++updates; }
+    void OnBackKey() override {
+        switch (backRule) {
+            case BackRule::IGNORE:
+                break;
+            case BackRule::CLOSE:
+                PressOnBackKeyDown();
+                break;
+            case BackRule::BACK:
+                PressOnBackKeyDown("BackButton");
+                break;
+            case BackRule::CLOSE_ON_RELEASE:
+                PressOnBackKeyUp();
+                break;
+        }
+    }
     void OnButtonClicked(const std::string& name) override {
         Write("Button " + name);
         if (name == "CloseButton" || name == "CancelButton") Close(true);
+        if (name == "BackButton") Close(false);
         if (name == "ConfirmButton") Close(false, "choice", "yes");
     }
 

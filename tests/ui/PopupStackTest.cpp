@@ -1,7 +1,7 @@
 // The popup stack: popups made at start or on first show, one visible at a time over a dimmer that
 // eases in and out, the appear pulse and OnUpdate, the sounds, closed callbacks after the stack changes,
-// taps on the dimmer and the Escape key as "CloseButton", a popup closing from below the top, and
-// broken registries and templates.
+// taps on the dimmer as "CloseButton", the Escape key by each popup's own rule, a popup closing from below
+// the top, and broken registries and templates.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -267,16 +267,44 @@ TEST_F(PopupStackTest, ATapOnTheDimmerReachesTheTopPopupAsItsCloseButton) {
     EXPECT_FALSE(popups->showing());
 }
 
-TEST_F(PopupStackTest, EscapeIsTheShownPopupsCloseButton) {
+TEST_F(PopupStackTest, EscapeFollowsEachPopupsOwnRuleOnceItHasAppeared) {
+    using Rule = RecordingPopup::BackRule;
+    struct Case {
+        const char* rule;
+        Rule backRule;
+        Lines afterDown;  // the journal once Escape went down
+        Lines afterUp;    // ...and once it was released on the next frame
+        Lines answers;
+    };
+    const Case cases[] = {
+        {"no rule: the key does nothing", Rule::IGNORE, {}, {}, {}},
+        {"close", Rule::CLOSE, {"a Button CloseButton", "a OnHide"}, {}, {"a canceled none with top ''"}},
+        {"back", Rule::BACK, {"a Button BackButton", "a OnHide"}, {}, {"a confirmed none with top ''"}},
+        {"close on release",
+         Rule::CLOSE_ON_RELEASE,
+         {},
+         {"a Button CloseButton", "a OnHide"},
+         {"a canceled none with top ''"}},
+    };
     StartNavigation();
-    popups->Show("a", Answer("a"));
-    ASSERT_TRUE(UiDriver::Key("Escape"));  // still appearing: not yet
-    EXPECT_TRUE(popups->showing());
-    RunFor(0.5);
-    TakeJournal();
-    ASSERT_TRUE(UiDriver::Key("Escape"));
-    EXPECT_EQ(TakeJournal(), (Lines{"a Button CloseButton", "a OnHide"}));
-    EXPECT_EQ(answers, (Lines{"a canceled none with top ''"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        answers.clear();
+        popups->Show("a", Answer("a"));
+        PopupOf("a")->backRule = c.backRule;
+        ASSERT_TRUE(UiDriver::Key("Escape"));  // still appearing: no rule applies yet
+        RunFor(0.5);
+        TakeJournal();
+        EXPECT_TRUE(answers.empty());
+        ASSERT_TRUE(UiDriver::KeyDown("Escape"));
+        EXPECT_EQ(TakeJournal(), c.afterDown);
+        ASSERT_TRUE(UiDriver::KeyUp("Escape"));
+        EXPECT_EQ(TakeJournal(), c.afterUp);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(popups->showing(), c.answers.empty());
+        popups->Close();
+        Step();
+    }
 }
 
 TEST_F(PopupStackTest, TheDimmerEasesInAndOutOnUnscaledTime) {

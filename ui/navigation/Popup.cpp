@@ -63,15 +63,14 @@ void Popup::SetDisplayState(DisplayState state) {
 void Popup::Update() {
     m_displayTimer += Engine::Time::unscaledDeltaTime();
     switch (m_displayState) {
-        case DisplayState::SHOWING:
-            // Escape (the back key) is the popup's close button, once it has finished appearing.
-            if (Engine::Input::GetKeyDown(Engine::KeyCode::ESCAPE)) {
-                Engine::Ref<Popup> self = this;
-                OnClick("CloseButton");
-                if (!self || m_displayState != DisplayState::SHOWING || !node().activeInHierarchy()) return;
-            }
+        case DisplayState::SHOWING: {
+            // Keys reach a popup only once it has finished appearing.
+            Engine::Ref<Popup> self = this;
+            OnBackKey();
+            if (!self || m_displayState != DisplayState::SHOWING || !node().activeInHierarchy()) return;
             OnUpdate();
             break;
+        }
         case DisplayState::APPEARING: {
             const float scale = Pulse::Apply(1.0f, APPEAR_ANIMATION_SCALE, m_displayTimer, APPEARING_DURATION,
                                              Pulse::Type::BLIP_EARLY, Pulse::Mode::CLAMP, 1.0f);
@@ -99,6 +98,18 @@ void Popup::Close(bool canceled, std::string_view paramKey, std::any paramValue)
     ClosedCallback callback = m_callback;
     if (PopupManager::instance) PopupManager::instance->Remove(*this);
     if (callback) callback(canceled, Params::Of(std::string(paramKey), std::move(paramValue)));
+}
+
+bool Popup::PressOnBackKeyDown(const std::string& button) {
+    if (!Engine::Input::GetKeyDown(Engine::KeyCode::ESCAPE)) return false;
+    OnClick(button);
+    return true;
+}
+
+bool Popup::PressOnBackKeyUp(const std::string& button) {
+    if (!Engine::Input::GetKeyUp(Engine::KeyCode::ESCAPE)) return false;
+    OnClick(button);
+    return true;
 }
 
 void Popup::OnClick(const std::string& name) {

@@ -5,8 +5,9 @@
 //
 // A popup binds its buttons when its object is made: every button under it, inactive ones too, reports
 // its name to OnButtonClicked and then raises OnPopupButtonClicked. A tap on the dimmed background
-// arrives as "CloseButton", and so does the Escape key once the popup has finished appearing; whether
-// that closes the popup is the popup's own decision.
+// arrives as "CloseButton"; whether that closes the popup is the popup's own decision. The back key
+// (Escape) is each popup's own too: OnBackKey does nothing unless the popup gives it a rule (most close
+// on it, the debug menu goes back, some act on its release, some ignore it).
 //
 // Display: HIDDEN (inactive), APPEARING (a short scale pulse, no OnUpdate), SHOWING (OnUpdate every
 // frame). Hiding is immediate, so DISAPPEARING is never entered. Everything runs on unscaled time.
@@ -61,6 +62,10 @@ public:
     virtual void OnHide() {}
     // Once per frame while SHOWING.
     virtual void OnUpdate() {}
+    // The back key's rule, once per frame while SHOWING, before OnUpdate (which is skipped when the rule
+    // closed the popup). Nothing by default. A popup whose rule must come after its own per-frame work
+    // applies it at the end of OnUpdate instead, with the same helpers.
+    virtual void OnBackKey() {}
     virtual void OnButtonClicked(const std::string& name) { (void)name; }
 
     // ---- what the manager calls
@@ -87,6 +92,10 @@ public:
 
     // A button press by name, as the bound buttons make it (popups use it to turn keys into presses).
     void OnClick(const std::string& name);
+    // The usual back-key rules: when Escape went down (or was released) this frame, press `button` through
+    // OnClick. True when it pressed.
+    bool PressOnBackKeyDown(const std::string& button = "CloseButton");
+    bool PressOnBackKeyUp(const std::string& button = "CloseButton");
     void RaiseOnPopupShown() { OnPopupShown.Raise(*this); }
     void RaiseOnPopupHidden() { OnPopupHidden.Raise(*this); }
     void RaiseOnPopupButtonClicked(const std::string& name) { OnPopupButtonClicked.Raise(*this, name); }
