@@ -32,6 +32,7 @@ bool Base32::IsValid(std::string_view s) {
 }
 
 std::string Base32::FromBytes(const std::vector<std::uint8_t>& input, bool padInput) {
+    (void)padInput;  // the output is whole groups either way
     if (input.empty()) return {};
     std::string result;
     std::uint32_t buffer = 0;
@@ -46,10 +47,8 @@ std::string Base32::FromBytes(const std::vector<std::uint8_t>& input, bool padIn
         buffer &= (1u << bits) - 1;
     }
     if (bits > 0) result += DIGITS[(buffer << (5 - bits)) & 31];
-    if (padInput) {
-        const std::size_t length = (input.size() + 4) / 5 * 8;
-        result.append(length - result.size(), '=');
-    }
+    const std::size_t length = (input.size() + 4) / 5 * 8;
+    result.append(length - result.size(), '=');
     return result;
 }
 

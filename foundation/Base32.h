@@ -15,8 +15,8 @@ public:
     static constexpr std::string_view DIGITS = "0123456789abcdefghjkmnpqrstvwxyz";
 
     // The bytes as one bit string, most significant bit first, cut into 5-bit digits (a last partial
-    // digit filled with zero bits); 8 characters per started group of 5 bytes, the rest "=". With
-    // `padInput` false (as everywhere in the game) the trailing "=" are left off.
+    // digit filled with zero bits); always 8 characters per started group of 5 bytes, the rest "=" (16
+    // bytes give 26 digits and 6 "="). `padInput` does not change the output; the game passes false.
     static std::string FromBytes(const std::vector<std::uint8_t>& input, bool padInput = false);
     // The inverse: trailing "=" are ignored, bits that do not fill a last byte are dropped. None for empty
     // text or a character that is no digit.

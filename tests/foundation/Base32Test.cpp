@@ -17,12 +17,13 @@ TEST(Base32, BytesUseTheBitOrderOfTheStandardWithLowerCaseDigits) {
     EXPECT_EQ(Base32::ToBytes("000g40r4"), five);
     EXPECT_EQ(Base32::ToBytes("000G40R4"), five);
 
+    // Whole groups of 8 characters, the last filled with "=", whatever padInput says.
     const std::vector<std::uint8_t> sixteen(16, 0xFF);
-    EXPECT_EQ(Base32::FromBytes(sixteen).size(), 26u);
+    EXPECT_EQ(Base32::FromBytes(sixteen, false), std::string(25, 'z') + "w======");
     EXPECT_EQ(Base32::FromBytes(sixteen, true), std::string(25, 'z') + "w======");
-    EXPECT_EQ(Base32::ToBytes(Base32::FromBytes(sixteen, true)), sixteen);
+    EXPECT_EQ(Base32::ToBytes(Base32::FromBytes(sixteen, false)), sixteen);
     EXPECT_EQ(Base32::FromBytes({}), "");
-    EXPECT_EQ(Base32::FromBytes({0xFF}), "zw");
+    EXPECT_EQ(Base32::FromBytes({0xFF}), "zw======");
     EXPECT_FALSE(Base32::ToBytes("").has_value());
     EXPECT_FALSE(Base32::ToBytes("ab-c").has_value());
 }
