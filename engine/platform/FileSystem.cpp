@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/RuntimeScope.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +20,10 @@ constexpr const char* TEMPORARY_MARKER = ".tmp-";
 
 FileSystem::FaultInjector& injector() {
     static FileSystem::FaultInjector* f = new FileSystem::FaultInjector();
+    // A fault belongs to the runtime it was injected in: a test that ends early (a failed assertion)
+    // never leaves a failing file system behind for the next one.
+    static const auto token = RuntimeScope::Register("FileSystem fault injector", [] { *f = {}; });
+    (void)token;
     return *f;
 }
 
@@ -76,6 +82,14 @@ bool WriteAllTo(int fd, const std::string& path, ByteSpan data) {
 
 void FileSystem::SetFaultInjector(FaultInjector f) {
     injector() = std::move(f);
+}
+
+FileSystem::ScopedFault::ScopedFault(FaultInjector injector) : m_previous(std::exchange(::Engine::injector(), {})) {
+    ::Engine::injector() = std::move(injector);
+}
+
+FileSystem::ScopedFault::~ScopedFault() {
+    ::Engine::injector() = std::move(m_previous);
 }
 
 const char* FileSystem::ToString(Op op) {

@@ -26,6 +26,22 @@ public:
     using FaultInjector = std::function<bool(Op op, const std::string& path)>;
 
     static void SetFaultInjector(FaultInjector injector);  // an empty function removes it
+    // The injector for as long as the guard lives; the one before comes back when it ends. The end of the
+    // runtime removes any injector as well.
+    //
+    //     const FileSystem::ScopedFault fault([](FileSystem::Op op, const std::string&) {
+    //         return op == FileSystem::Op::RENAME;
+    //     });
+    class ScopedFault {
+    public:
+        explicit ScopedFault(FaultInjector injector);
+        ~ScopedFault();
+        ScopedFault(const ScopedFault&) = delete;
+        ScopedFault& operator=(const ScopedFault&) = delete;
+
+    private:
+        FaultInjector m_previous;
+    };
     static const char* ToString(Op op);
 
     // Why a read failed: no file at all, something that is not a regular file in its place (a directory,

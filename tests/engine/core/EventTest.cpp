@@ -1,4 +1,5 @@
 // Snapshot semantics of events, owner references, and runtime scoping of listeners and instances.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/ProviderSlot.h"
 #include "engine/core/World.h"
 #include "engine/platform/RuntimeScope.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -195,6 +197,45 @@ TEST(ProviderSlot, AnInstalledProviderLastsUntilItsOwnerGoesOrTheRuntimeEnds) {
     }
     // The end of the runtime uninstalls it.
     EXPECT_FALSE(voice);
+}
+
+}  // namespace
+
+namespace {
+
+enum class Tone { LOW, HIGH };
+const char* ToString(Tone tone) {
+    return tone == Tone::LOW ? "low" : "high";
+}
+enum class Shade { A, B };
+
+struct Speaker final : Engine::Component {
+    static inline Engine::Event<Speaker&, int, const std::string&> OnSaid;
+    static inline Engine::Event<Tone, Shade, std::optional<float>, bool> OnTone;
+    static inline Engine::Event<> OnQuiet;
+};
+
+TEST(EventRecorder, ListsTheRaisesOfSeveralEventsInOrderWithTheirArguments) {
+    TestSupport::TestRuntime harness;
+    auto* speaker = Engine::Node::Create("Speaker")->AddComponent<Speaker>();
+    {
+        TestSupport::EventRecorder events;
+        events.Record("OnSaid", Speaker::OnSaid).Record("OnTone", Speaker::OnTone).Record("OnQuiet", Speaker::OnQuiet);
+        events.Record("OnSaidShort", Speaker::OnSaid,
+                      [](Speaker&, int n, const std::string&) { return std::to_string(n * 10); });
+        Speaker::OnSaid.Raise(*speaker, 3, "hello");
+        Speaker::OnQuiet.Raise();
+        Speaker::OnTone.Raise(Tone::HIGH, Shade::B, 2.5f, false);
+        Speaker::OnTone.Raise(Tone::LOW, Shade::A, std::nullopt, true);
+        EXPECT_EQ(events.Take(), (Calls{"OnSaid(Speaker, 3, hello)", "OnSaidShort(30)", "OnQuiet()",
+                                        "OnTone(high, 1, 2.5, false)", "OnTone(low, 0, none, true)"}));
+        EXPECT_TRUE(events.entries().empty());
+
+        events.Stop();
+        Speaker::OnQuiet.Raise();
+        EXPECT_TRUE(events.entries().empty());
+        EXPECT_EQ(Speaker::OnSaid.listenerCount(), 0u);
+    }
 }
 
 }  // namespace

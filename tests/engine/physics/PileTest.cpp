@@ -4,6 +4,8 @@
 // the same seed settles to the same bits.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <ios>
 #include <optional>
 #include <set>
 #include <string>
@@ -236,10 +238,15 @@ std::uint64_t SettledPileHash(int seed) {
     return PoseHash(bodies);
 }
 
+// The settled pile of seed 11 on this build. A change to stepping, body building or the order of
+// insertion changes it: update it only on purpose, with the change that explains it.
+constexpr std::uint64_t SETTLED_PILE_HASH_SEED_11 = 0x98ab43d56fb8a74full;
+
 TEST(PhysicsDeterminism, TheSameSeedSettlesToTheSameBitsInASecondRuntime) {
     std::uint64_t first = SettledPileHash(11);
     std::uint64_t second = SettledPileHash(11);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(first, SETTLED_PILE_HASH_SEED_11) << std::hex << "the settled pile is now 0x" << first;
     EXPECT_NE(SettledPileHash(12), first) << "the hash should tell two piles apart";
 }
 

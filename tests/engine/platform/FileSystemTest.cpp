@@ -11,6 +11,7 @@
 #include "engine/platform/FileSystem.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestRuntime.h"
 
 using Engine::FileSystem;
 
@@ -214,4 +215,32 @@ TEST_F(FileSystemTest, TheInjectorSeesThePathsOfEachStep) {
         {FileSystem::Op::CLOSE, tmp}, {FileSystem::Op::RENAME, path}, {FileSystem::Op::SYNC_FOLDER, folder.path()},
     };
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(FileSystemTest, AScopedFaultEndsWithItsScopeAndWithTheRuntime) {
+    const std::string path = folder.Path("guarded.json");
+    const auto failRename = [](FileSystem::Op op, const std::string&) { return op == FileSystem::Op::RENAME; };
+    const auto failOpen = [](FileSystem::Op op, const std::string&) { return op == FileSystem::Op::OPEN; };
+    {
+        TestSupport::LogCapture log;
+        const FileSystem::ScopedFault outer(failRename);
+        EXPECT_FALSE(FileSystem::WriteAtomic(path, std::string_view("a")));
+        {
+            const FileSystem::ScopedFault inner(failOpen);
+            EXPECT_FALSE(FileSystem::WriteAtomic(path, std::string_view("b")));
+            EXPECT_TRUE(log.Contains("cannot create", Engine::LogLevel::WARNING));
+        }
+        log.Clear();
+        EXPECT_FALSE(FileSystem::WriteAtomic(path, std::string_view("c")));  // the outer fault is back
+        EXPECT_TRUE(log.Contains("cannot rename", Engine::LogLevel::WARNING));
+    }
+    EXPECT_TRUE(FileSystem::WriteAtomic(path, std::string_view("d")));
+
+    // A fault left installed when its runtime ends (a test that stopped at a failed assertion) is gone.
+    {
+        TestSupport::TestRuntime harness;
+        FileSystem::SetFaultInjector(failRename);
+    }
+    EXPECT_TRUE(FileSystem::WriteAtomic(path, std::string_view("e")));
+    EXPECT_EQ(Read(path), "e");
 }
