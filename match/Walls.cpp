@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
@@ -10,25 +11,12 @@
 #include "foundation/Utils.h"
 
 namespace Corvane {
-namespace {
-
-void ReadPath(const nlohmann::ordered_json& fields, const char* key, std::string& out) {
-    const auto found = fields.find(key);
-    if (found == fields.end() || found->is_null()) return;
-    if (found->is_string())
-        out = found->get<std::string>();
-    else
-        Engine::Log::Warning(std::string("Walls field '") + key + "' is not a text; the default stays");
-}
-
-}  // namespace
-
-void Walls::LoadFields(const nlohmann::ordered_json& fields) {
-    ReadPath(fields, "left", m_leftPath);
-    ReadPath(fields, "right", m_rightPath);
-    ReadPath(fields, "top", m_topPath);
-    ReadPath(fields, "bottom", m_bottomPath);
-    ReadPath(fields, "collector", m_collectorPath);
+void Walls::LoadFields(const Engine::Fields& fields) {
+    fields.Read("left", m_leftPath);
+    fields.Read("right", m_rightPath);
+    fields.Read("top", m_topPath);
+    fields.Read("bottom", m_bottomPath);
+    fields.Read("collector", m_collectorPath);
 }
 
 void Walls::Init() {

@@ -12,8 +12,6 @@
 // bottom (near the bar) and top (far) bound z.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
@@ -56,7 +54,7 @@ public:
     Engine::BoxCollider* bottom() const { return m_bottom.get(); }
     Engine::BoxCollider* collector() const { return m_collector.get(); }
 
-    void LoadFields(const nlohmann::ordered_json& fields) override;
+    void LoadFields(const Engine::Fields& fields) override;
 
 private:
     // Where the camera's ray through a screen point meets the ground; false when it does not.
