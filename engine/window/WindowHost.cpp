@@ -20,50 +20,6 @@
 
 namespace Engine {
 
-namespace {
-
-// The frame buffer every frame is drawn into, then copied to the window: a hidden window draws as well as
-// a shown one, and a screenshot reads exactly the frame.
-struct Target {
-    GLuint framebuffer = 0, color = 0, depth = 0;
-    int width = 0, height = 0;
-};
-Target g_target;
-
-void MakeTarget(int width, int height) {
-    if (g_target.framebuffer && g_target.width == width && g_target.height == height) return;
-    if (g_target.framebuffer) {
-        glDeleteFramebuffers(1, &g_target.framebuffer);
-        glDeleteRenderbuffers(1, &g_target.color);
-        glDeleteRenderbuffers(1, &g_target.depth);
-    }
-    g_target.width = width;
-    g_target.height = height;
-    glGenFramebuffers(1, &g_target.framebuffer);
-    glGenRenderbuffers(1, &g_target.color);
-    glGenRenderbuffers(1, &g_target.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, g_target.color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, g_target.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, g_target.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g_target.color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g_target.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("window: the frame buffer is incomplete");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void DropTarget() {
-    if (!g_target.framebuffer) return;
-    glDeleteFramebuffers(1, &g_target.framebuffer);
-    glDeleteRenderbuffers(1, &g_target.color);
-    glDeleteRenderbuffers(1, &g_target.depth);
-    g_target = Target{};
-}
-
-}  // namespace
-
 // ---- opening ------------------------------------------------------------------------------------------------
 
 std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::string& error) {
@@ -129,7 +85,42 @@ WindowHost::~WindowHost() {
         SDL_GL_DeleteContext(m_context);
     }
     if (m_window) SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up for the rest of the process: a next window opens without loading the GL driver
+    // again, and the driver's own allocations stay attributable until the process ends.
+}
+
+// ---- the frame buffer ----------------------------------------------------------------------------------------
+
+// Every frame is drawn into this frame buffer, then copied to the window: a hidden window draws as well
+// as a shown one, and a screenshot reads exactly the frame.
+void WindowHost::MakeTarget() {
+    const int width = m_drawableWidth, height = m_drawableHeight;
+    if (m_target.framebuffer && m_target.width == width && m_target.height == height) return;
+    SDL_GL_MakeCurrent(m_window, m_context);
+    DropTarget();
+    m_target.width = width;
+    m_target.height = height;
+    glGenFramebuffers(1, &m_target.framebuffer);
+    glGenRenderbuffers(1, &m_target.color);
+    glGenRenderbuffers(1, &m_target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_target.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_target.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_target.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("window: the frame buffer is incomplete");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void WindowHost::DropTarget() {
+    if (!m_target.framebuffer) return;
+    glDeleteFramebuffers(1, &m_target.framebuffer);
+    glDeleteRenderbuffers(1, &m_target.color);
+    glDeleteRenderbuffers(1, &m_target.depth);
+    m_target = Target{};
 }
 
 // ---- display ------------------------------------------------------------------------------------------------
@@ -155,7 +146,7 @@ void WindowHost::RefreshDisplay() {
     if (w == m_drawableWidth && h == m_drawableHeight) return;
     m_drawableWidth = w;
     m_drawableHeight = h;
-    MakeTarget(w, h);
+    MakeTarget();
     // The game lays out again for the new size at its next frame.
     if (m_runtime) Application::Configure(DisplaySettings(Application::settings()));
 }
@@ -237,8 +228,8 @@ bool WindowHost::RunFrame() {
 
 void WindowHost::Draw() {
     SDL_GL_MakeCurrent(m_window, m_context);
-    MakeTarget(m_drawableWidth, m_drawableHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, g_target.framebuffer);
+    MakeTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
     glViewport(0, 0, m_drawableWidth, m_drawableHeight);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -251,7 +242,7 @@ void WindowHost::Draw() {
 }
 
 void WindowHost::Show() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g_target.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_drawableWidth, m_drawableHeight, 0, 0, m_drawableWidth, m_drawableHeight,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -269,7 +260,7 @@ RgbaImage WindowHost::Capture(bool keepAlpha) {
     image.width = m_drawableWidth;
     image.height = m_drawableHeight;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g_target.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -85,6 +85,13 @@ private:
     void Draw();
     void Show();
     void RefreshDisplay();
+    void MakeTarget();
+    void DropTarget();
+
+    struct Target {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
 
     WindowOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -97,6 +104,7 @@ private:
     std::unique_ptr<UiDrawer> m_ui;
     std::unique_ptr<AudioOutput> m_audio;
     int m_drawableWidth = 0, m_drawableHeight = 0;
+    Target m_target;
     Uint64 m_lastCounter = 0;
     int m_lastDrawCalls = 0;
     double m_lastDrawMs = 0.0;

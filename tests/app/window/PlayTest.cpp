@@ -130,6 +130,28 @@ TEST_F(PlayCommandTest, PortraitsAreRenderedForEveryCatalogueItemOnAClearBackgro
     EXPECT_EQ(apple.At(31, 31)[3], 0);
 }
 
+class SilentWindowTest : public WindowTest {};
+
+TEST_F(SilentWindowTest, WithoutASoundDeviceTheWindowRunsSilentWithOneLine) {
+    // A sound system that cannot start, as on a machine without any sound device.
+    setenv("SDL_AUDIODRIVER", "none-on-this-machine", 1);
+    TestSupport::LogCapture log;
+    Engine::WindowOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    std::string error;
+    auto window = Engine::WindowHost::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    window->Attach(harness().runtime());
+    unsetenv("SDL_AUDIODRIVER");
+    int lines = 0;
+    for (const auto& line : log.lines()) lines += line.text.find("the game runs silent") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(window->StepFrame(FRAME));  // and the frames go on
+    window.reset();
+    host().Attach(harness().runtime());  // the fixture's window hosts the runtime again for the end
+}
+
 // ---- the mixer ----------------------------------------------------------------------------------------------
 
 class MixerTest : public TestSupport::RuntimeTest {};
