@@ -1,16 +1,20 @@
 #include "match/MatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "match/Board.h"
 #include "match/Item.h"
 #include "match/Walls.h"
 #include "match/content/ItemManager.h"
+#include "match/content/StageManager.h"
 
 namespace Corvane {
 
 void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<Item>("Item");
     Engine::ComponentRegistry::Register<Walls>("Walls");
+    Engine::ComponentRegistry::Register<Board>("Board");
     Engine::ComponentRegistry::Register<ItemManager>("ItemManager");
+    Engine::ComponentRegistry::Register<StageManager>("StageManager");
 }
 
 }  // namespace Corvane

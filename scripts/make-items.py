@@ -195,12 +195,11 @@ def wedge_points():
 
 
 def pyramid_points():
-    # A stepped pyramid toy: a square base, a square waist and a point.
-    points = [[0, 0.22, 0]]
-    for x, z in ((1, 1), (1, -1), (-1, 1), (-1, -1), (1, 0), (-1, 0), (0, 1), (0, -1)):
-        points.append([x * 0.25, -0.2, z * 0.25])
-        points.append([x * 0.13, 0.02, z * 0.13])
-    return points
+    # A pyramid toy: a square base with cut corners, a smaller square waist and a point.
+    def ring(half, cut, y):
+        return [[x * half, y, z * half] for x, z in ((1, 1 - cut), (1 - cut, 1), (-(1 - cut), 1), (-1, 1 - cut),
+                                                      (-1, -(1 - cut)), (-(1 - cut), -1), (1 - cut, -1), (1, -(1 - cut)))]
+    return [[0, 0.22, 0]] + ring(0.25, 0.2, -0.2) + ring(0.14, 0.3, 0.03)
 
 
 def star_points(radius, depth):

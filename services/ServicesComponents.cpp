@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "services/GameServicesInitializer.h"
+#include "services/RemoteCatalogues.h"
 #include "services/RemoteConfigClient.h"
 
 namespace Corvane {
@@ -9,6 +10,7 @@ namespace Corvane {
 void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<GameServicesInitializer>("GameServicesInitializer");
     Engine::ComponentRegistry::Register<RemoteConfigClient>("RemoteConfigClient");
+    RegisterRemoteCatalogues();
 }
 
 }  // namespace Corvane

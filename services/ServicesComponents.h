@@ -3,8 +3,8 @@
 
 namespace Corvane {
 
-// "GameServicesInitializer", "RemoteConfigClient". Called once at start-up (and by tests that load
-// scenes naming them).
+// "GameServicesInitializer", "RemoteConfigClient", and the catalogues that take remote values
+// (RegisterRemoteCatalogues). Called once at start-up (and by tests that load scenes naming them).
 void RegisterServicesComponents();
 
 }  // namespace Corvane

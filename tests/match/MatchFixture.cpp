@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "foundation/Config.h"
 #include "foundation/JsonView.h"
@@ -100,6 +101,24 @@ bool MatchTest::EffectPlaying(std::string_view effectId) const {
         if (effect && !effect->ready()) return true;
     }
     return false;
+}
+
+// The game area between the top bar and the collector on a 1080 x 1920 screen.
+const Engine::Rect MatchTest::GAME_AREA(0, 360, 1080, 1260);
+
+Corvane::Board* MatchTest::MakeBoard() {
+    Engine::Node* eye = Engine::Node::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0, 19, -9});
+    eye->transform().SetEulerAngles({62, 0, 0});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetFieldOfView(40);
+    Engine::Node* root = Engine::Resources::Instantiate("Prefabs/Game/Board");
+    if (!root) return nullptr;
+    auto* board = root->GetComponent<Corvane::Board>();
+    board->Init();
+    board->SetGameArea(GAME_AREA);
+    return board;
 }
 
 Engine::Node* MatchTest::MakeStaticBox(const std::string& name, const Engine::Vector3& position,

@@ -11,7 +11,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "match/Board.h"
 #include "match/Item.h"
 #include "match/content/ItemManager.h"
 #include "tests/support/TestRuntime.h"
@@ -40,6 +42,10 @@ protected:
     int PlayingCount(std::string_view soundId) const;
     // True while an instance of the visual effect id plays.
     bool EffectPlaying(std::string_view effectId) const;
+    // The shipped pile template with a main camera looking down at it, started and fitted to the game area
+    // of a tall phone screen (GAME_AREA).
+    Corvane::Board* MakeBoard();
+    static const Engine::Rect GAME_AREA;
     // A static box on a named layer.
     Engine::Node* MakeStaticBox(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& size,
                                 std::string_view layer);

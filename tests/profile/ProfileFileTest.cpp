@@ -62,7 +62,7 @@ TEST_F(ProfileFile, FirstStartWritesTheDefaultProfileAsOneBase64LineOfIndentedJs
     // The defaults of a new player, from the shipped configuration.
     const Json& player = (*document)["player"];
     EXPECT_EQ(player["coins"], 250);
-    EXPECT_EQ(player["stage"], "stage001");
+    EXPECT_EQ(player["stage"], "studio");
     EXPECT_EQ(player["avatar"], "avatar001");
     EXPECT_EQ(player["difficulty"], 3);
     EXPECT_EQ(player["nickname"], "");
