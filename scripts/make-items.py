@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the item content: the catalogue "JSON/Items.json", one template per kind under
-"Prefabs/Items/", its material under "Materials/Items/" and its portrait under "Textures/Items/".
+"Prefabs/Items/" and its material under "Materials/Items/". A kind without a portrait under
+"Textures/Items/" gets a flat silhouette; `tessavale portraits` renders the real ones from the templates
+(run it after changing a shape).
 
 Every kind is a simple shape (sphere, box, capsule, convex hull, or two of them) in a colour of its own,
 sized 0.3 to 0.6 world units along its longest side. Edit the KINDS table and run it again from the
@@ -443,7 +445,9 @@ def main():
             "children": children,
         }
         write_json("Prefabs/Items/" + name + ".json", template)
-        portrait(os.path.join(ROOT, "Textures/Items/" + name + ".png"), parts, colour)
+        picture = os.path.join(ROOT, "Textures/Items/" + name + ".png")
+        if not os.path.exists(picture):
+            portrait(picture, parts, colour)
         record = {"id": kid, "type": kind_type, "scale": bar_scale, "difficulty": difficulty,
                   "prefab": "Prefabs/Items/" + name, "portrait": "Textures/Items/" + name}
         if tags:
