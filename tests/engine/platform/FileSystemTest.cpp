@@ -232,7 +232,7 @@ TEST_F(FileSystemTest, AScopedFaultEndsWithItsScopeAndWithTheRuntime) {
         }
         log.Clear();
         EXPECT_FALSE(FileSystem::WriteAtomic(path, std::string_view("c")));  // the outer fault is back
-        EXPECT_TRUE(log.Contains("cannot rename", Engine::LogLevel::WARNING));
+        EXPECT_TRUE(log.Contains("cannot replace", Engine::LogLevel::WARNING));
     }
     EXPECT_TRUE(FileSystem::WriteAtomic(path, std::string_view("d")));
 
