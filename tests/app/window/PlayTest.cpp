@@ -26,6 +26,7 @@
 #include "tests/app/window/WindowTestFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/navigation/ConnectionErrorOverlay.h"
 
 namespace WindowTests {
 namespace {
@@ -46,6 +47,31 @@ TEST_F(BootInWindowTest, TheGameBootsToItsFirstScreenAndDrawsIt) {
     // The first screen covers the whole window.
     for (float x : {2.0f, 180.0f, 357.0f})
         for (float y : {2.0f, 320.0f, 637.0f}) EXPECT_TRUE(PixelIs(shot, x, y, SPLASH, 2));
+}
+
+TEST_F(BootInWindowTest, TheOfflineNoticeShowsItsLocalisedTextOverTheDimmedScreen) {
+    Corvane::RegisterGameComponents();
+    Corvane::BootTrace trace;
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Boot"));
+    for (int frame = 0; frame < 600 && Corvane::BootTrace::CurrentScreen().empty(); ++frame) Step(1);
+    ASSERT_TRUE(Corvane::ConnectionErrorOverlay::instance);
+    Corvane::ConnectionErrorOverlay::instance->Show();
+    Step(2);
+    const Engine::RgbaImage shot = Capture();
+    Keep(shot, "offline-notice");
+    // The splash at 15% through the 85% black dimmer: #1B2A4A becomes (4, 6, 11).
+    EXPECT_TRUE(PixelIs(shot, 10, 10, {4, 6, 11}, 2));
+    // "No connection" in white across the title's band (64 units of 1920 at 640 pixels: about 21 pixels).
+    int title = 0, elsewhere = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* p = shot.At(x, y);
+            if (p[0] < 200 || p[1] < 200 || p[2] < 200) continue;
+            const int screenY = shot.height - 1 - y;
+            (std::abs(screenY - 360) < 20 ? title : elsewhere) += 1;
+        }
+    EXPECT_GT(title, 150);
+    EXPECT_GT(elsewhere, 150);  // the message below it
 }
 
 class PlayCommandTest : public ::testing::Test {
