@@ -7,6 +7,7 @@
 #include "engine/platform/Aes128.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Gzip.h"
+#include "engine/platform/HmacSha256.h"
 #include "engine/platform/Md5.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SecretGuard.h"
@@ -240,4 +241,21 @@ TEST(Md5, MatchesTheKnownDigests) {
     Bytes binary{0x00, 0xff, 0x00};
     EXPECT_EQ(Engine::Md5::Hex(binary).size(), 32u);
     EXPECT_NE(Engine::Md5::Hex(binary), Engine::Md5::Hex(Bytes{0x00, 0xff}));
+}
+
+TEST(HmacSha256, MatchesTheStandardVectorsAndComparesWhole) {
+    const auto digest = [](const Bytes& key, std::string_view data) {
+        const auto d = Engine::HmacSha256::Compute(key, AsBytes(data));
+        return ToHex(Bytes(d.begin(), d.end()));
+    };
+    // RFC 4231, test cases 1 and 2, and an empty key.
+    EXPECT_EQ(digest(Bytes(20, 0x0b), "Hi There"), "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_EQ(digest(Bytes{'J', 'e', 'f', 'e'}, "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(digest(Bytes{}, ""), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+
+    const Bytes a{1, 2, 3};
+    EXPECT_TRUE(Engine::HmacSha256::Equal(a, Bytes{1, 2, 3}));
+    EXPECT_FALSE(Engine::HmacSha256::Equal(a, Bytes{1, 2, 4}));
+    EXPECT_FALSE(Engine::HmacSha256::Equal(a, Bytes{1, 2}));
 }
