@@ -50,6 +50,14 @@ function(tessavale_test folder)
   target_link_libraries(test_${folder} PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${folder} PRIVATE TESSAVALE_TEST_RESOURCES="${PROJECT_SOURCE_DIR}/tests/resources")
   tessavale_warnings(test_${folder})
+  # GCC 12 at -O2 and above reports the strings of a table of test cases (an initializer list of aggregates
+  # holding strings) as maybe uninitialized where the table is destroyed, though every element is fully
+  # built: a false positive of that release. Such tables live in tests; the game and the engine keep the check.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(test_${folder} PRIVATE
+                           $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-maybe-uninitialized>)
+  endif()
   gtest_discover_tests(test_${folder} TEST_PREFIX "${folder}." DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "TESSAVALE_RESOURCES=${TESSAVALE_RESOURCES_DIR}")
 endfunction()

@@ -151,11 +151,12 @@ TEST_F(AnalyticsCommonParamsTest, ParametersWhoseSourceIsMissingAreLeftOut) {
 
     // No profile: nothing of the player, and nothing derived from it.
     FakeProvider none;
-    none.level = none.coinCount = none.trophyCount = none.played = none.streak = std::nullopt;
-    none.results = std::nullopt;
-    none.stage = none.name = none.avatar = std::nullopt;
-    none.segment = std::nullopt;
-    none.holdings = std::nullopt;
+    for (std::optional<int>* value : {&none.level, &none.coinCount, &none.trophyCount, &none.played, &none.streak})
+        value->reset();
+    for (std::optional<std::string>* value : {&none.stage, &none.name, &none.avatar}) value->reset();
+    none.results.reset();
+    none.segment.reset();
+    none.holdings.reset();
     AnalyticsParamsProvider::SetCurrent(&none);
     EXPECT_EQ(Added(AnalyticsParams{{"own", 1}}), (AnalyticsParams{{"own", 1}}));
 
