@@ -8,8 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ResourceFiles.h"
 
@@ -94,28 +93,21 @@ bool AudioOutput::Open() {
 
 void AudioOutput::Sync() {
     std::vector<Voice> voices;
-    if (World* world = World::TryCurrent()) {
-        for (const auto& scene : world->scenes().loaded())
-            for (Node* root : scene->roots())
-                root->ForEachInSubtree([&](Node& node) {
-                    if (!node.activeInHierarchy()) return true;
-                    const AudioSource* source = node.GetComponent<AudioSource>();
-                    if (!source || !source->isActiveAndEnabled() || !source->isPlaying()) return true;
-                    const float gain = source->EffectiveVolume();
-                    const auto base = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(source)) << 8;
-                    if (source->clip() && source->delayRemaining() <= 0.0f && gain > 0.0f)
-                        voices.push_back(Voice{base, source->clip()->name(), source->clip()->length(), source->time(),
-                                               source->pitch(), gain, source->loop()});
-                    // One-shots are heard at the source's volume times their own scale.
-                    std::uint64_t slot = 1;
-                    for (const auto& shot : source->oneShots()) {
-                        if (shot.clip && gain > 0.0f)
-                            voices.push_back(Voice{base + (slot & 0xFF), shot.clip->name(), shot.clip->length(),
-                                                   shot.position, source->pitch(), gain * shot.volumeScale, false});
-                        ++slot;
-                    }
-                    return true;
-                });
+    for (const AudioSource* source : SceneManager::FindComponentsOfType<AudioSource>()) {
+        if (!source->isActiveAndEnabled() || !source->isPlaying()) continue;
+        const float gain = source->EffectiveVolume();
+        const auto base = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(source)) << 8;
+        if (source->clip() && source->delayRemaining() <= 0.0f && gain > 0.0f)
+            voices.push_back(Voice{base, source->clip()->name(), source->clip()->length(), source->time(),
+                                   source->pitch(), gain, source->loop()});
+        // One-shots are heard at the source's volume times their own scale.
+        std::uint64_t slot = 1;
+        for (const auto& shot : source->oneShots()) {
+            if (shot.clip && gain > 0.0f)
+                voices.push_back(Voice{base + (slot & 0xFF), shot.clip->name(), shot.clip->length(), shot.position,
+                                       source->pitch(), gain * shot.volumeScale, false});
+            ++slot;
+        }
     }
     // Decoding and generating happen here, on the game's thread, never in the device's callback.
     for (const Voice& voice : voices) SoundFor(voice);
