@@ -61,9 +61,15 @@ TEST_F(WindowInputTest, AMouseClickPressesTheButtonUnderIt) {
     Click(60, 560);  // far from the button
     Step(3);
     EXPECT_EQ(clicks, 0);
-    // Down and up arrive between two frames, as a quick click does: the press still lasts a frame.
+    // Down and up arrive between two frames, as a quick click does: the press still lasts a frame, for
+    // the mouse button as for the touch it makes.
     Click(180, 220);
-    Step(3);
+    Step(1);
+    EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Engine::Input::touchCount(), 1);
+    Step(1);
+    EXPECT_TRUE(Engine::Input::GetMouseButtonUp(0));
+    Step(1);
     EXPECT_EQ(clicks, 1);
 }
 
