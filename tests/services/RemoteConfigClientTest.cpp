@@ -4,6 +4,9 @@
 // the player described without ever making the profile early.
 #include "services/RemoteConfigClient.h"
 
+#include "match/content/StageManager.h"
+#include "services/RemoteCatalogues.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -374,6 +377,29 @@ TEST(RemoteConfigClient, TheIdSentIsThePlayerIdWithoutSeparatorsInLowerCase) {
     EXPECT_EQ(id, expected);
     EXPECT_EQ(id.find('-'), std::string::npos);
     EXPECT_EQ(id.size(), 12u);
+}
+
+// The shipped stage catalogue registered from the services side: a remote "stages" value replaces the
+// stage it names, whole, and a damaged one leaves the shipped stages as they were.
+TEST_F(RemoteConfigClientTest, TheStageCatalogueTakesRemoteStagesThroughTheServices) {
+    Corvane::RegisterRemoteCatalogues();
+    auto* stages = Engine::Node::Create("StageManager")->AddComponent<Corvane::StageManager>();
+    stages->Init();
+    ASSERT_TRUE(stages->initialized());
+    const std::string shippedFirst = stages->GetProperties("studio")->levels[0].items->front();
+    client->Init();
+    Serve({{"stages", R"({"stages": [{"id": "garden", "levels": [{"items": ["apple", "apple"]}]}]})"}});
+    FetchAndAnswer();
+    ASSERT_NE(stages->GetProperties("garden"), nullptr);
+    EXPECT_EQ(stages->GetProperties("garden")->levels.size(), 1u);
+    EXPECT_EQ(stages->GetProperties("garden")->index, 1);
+    EXPECT_EQ(stages->GetProperties("studio")->levels[0].items->front(), shippedFirst);
+
+    Serve({{"stages", R"({"stages": [{"id": "studio", "levels": []}, "broken"]})"}});
+    FetchAndAnswer();
+    EXPECT_EQ(stages->GetProperties("studio")->levels[0].items->front(), shippedFirst);
+    EXPECT_EQ(stages->GetProperties("garden")->levels.size(), 1u);
+    RemoteConfigClient::UnregisterReceiver("stages");
 }
 
 }  // namespace
