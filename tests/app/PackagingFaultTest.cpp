@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/ResourceFiles.h"
-#include "tests/boot/BootTestFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/navigation/ScreenManager.h"
@@ -40,19 +40,17 @@ TEST(PackagingFaults, AMissingOrBrokenConfigurationFileBootsToTheFirstScreenWith
         else
             std::filesystem::remove(path);
 
-        Engine::RuntimeOptions options = BootTests::BootOptions();
+        Engine::RuntimeOptions options = TestSupport::GameOptions();
         options.resourcesFolder = resources.path();
-        TestSupport::TestRuntime runtime(options);
+        TestSupport::Game game(options);
         {
             TestSupport::LogCapture log;
-            BootTests::Boot boot(runtime);
-            ASSERT_TRUE(boot.RunToEnd());
-            ASSERT_TRUE(Corvane::ScreenManager::instance);
-            EXPECT_EQ(Corvane::ScreenManager::instance->currentScreenName(), "splash");
+            ASSERT_TRUE(game.BootTo());
+            EXPECT_EQ(game.CurrentScreen(), "splash");
             EXPECT_EQ(log.Count(Engine::LogLevel::ERROR), 1);
             EXPECT_TRUE(log.Contains(fault.file, Engine::LogLevel::ERROR));
         }
-        runtime.End();
+        game.End();
     }
 }
 

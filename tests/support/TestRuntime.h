@@ -12,6 +12,16 @@
 
 namespace TestSupport {
 
+#ifdef TESSAVALE_TEST_RESOURCES
+// The options of a runtime on the test resources (tests/resources): templates, scenes, animators and sounds
+// made for the tests. A fixture adds what else it needs to these.
+inline Engine::RuntimeOptions TestResourcesOptions() {
+    Engine::RuntimeOptions options;
+    options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+    return options;
+}
+#endif
+
 class TestRuntime {
 public:
     explicit TestRuntime(Engine::RuntimeOptions options = {});

@@ -256,8 +256,7 @@ TEST_F(MusicTest, ASecondManagerWarnsAndStaysOut) {
 class MusicWithoutCatalogueTest : public TestSupport::RuntimeTest {
 protected:
     Engine::RuntimeOptions Options() override {
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
 };

@@ -286,8 +286,7 @@ TEST_F(VisualEffectTest, AViewsOwnEffectPlaysWithoutTheManager) {
 class VisualEffectWithoutCatalogueTest : public TestSupport::RuntimeTest {
 protected:
     Engine::RuntimeOptions Options() override {
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
 };

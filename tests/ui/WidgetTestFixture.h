@@ -32,8 +32,7 @@ protected:
     }
     // The resources folder and the rest; the test resources unless a fixture says otherwise.
     virtual Engine::RuntimeOptions BaseOptions() {
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
 

@@ -75,8 +75,7 @@ protected:
         Engine::RegisterAnimationComponents();
         Engine::ComponentRegistry::Register<TestEventRecorder>("TestEventRecorder");
         Engine::StateMachineBehaviour::Register<TestStateProbe>("TestStateProbe");
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
     void SetUp() override {

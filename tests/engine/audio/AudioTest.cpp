@@ -22,8 +22,7 @@ class AudioTest : public TestSupport::RuntimeTest {
 protected:
     Engine::RuntimeOptions Options() override {
         Engine::RegisterAudioComponents();
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
     void SetUp() override {

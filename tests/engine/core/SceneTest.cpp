@@ -39,8 +39,7 @@ class SceneTest : public TestSupport::RuntimeTest {
 protected:
     Engine::RuntimeOptions Options() override {
         Engine::ComponentRegistry::Register<TestSpinner>("TestSpinner");
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
 };

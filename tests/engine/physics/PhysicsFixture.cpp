@@ -19,8 +19,7 @@ const std::vector<std::string> ITEM_KINDS = {
 };
 
 RuntimeOptions PhysicsTest::Options() {
-    RuntimeOptions options;
-    options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+    RuntimeOptions options = TestSupport::TestResourcesOptions();
     return options;
 }
 

@@ -226,8 +226,7 @@ TEST_F(PhysicsPile, AKinematicItemMovedByCodePushesNothingThroughTheWalls) {
 // ---- determinism
 
 std::uint64_t SettledPileHash(int seed) {
-    RuntimeOptions options;
-    options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+    RuntimeOptions options = TestSupport::TestResourcesOptions();
     options.randomSeed = seed;
     TestSupport::TestRuntime runtime(options);
     RegisterPhysicsComponents();

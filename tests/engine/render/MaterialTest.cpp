@@ -22,8 +22,7 @@ class MaterialTest : public TestSupport::RuntimeTest {
 protected:
     Engine::RuntimeOptions Options() override {
         Engine::RegisterRenderComponents();
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         return options;
     }
 };

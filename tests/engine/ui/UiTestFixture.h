@@ -20,8 +20,7 @@ class UiTest : public TestSupport::RuntimeTest {
 protected:
     Engine::RuntimeOptions Options() override {
         Engine::RegisterUiComponents();
-        Engine::RuntimeOptions options;
-        options.resourcesFolder = TESSAVALE_TEST_RESOURCES;
+        Engine::RuntimeOptions options = TestSupport::TestResourcesOptions();
         options.application.displayWidth = 1080;
         options.application.displayHeight = 1920;
         return options;
