@@ -73,7 +73,7 @@ TEST_F(ItemTest, ASelectedItemIsHeldWhereItWasPicked) {
     ASSERT_NE(dice, nullptr);
     ItemEventLog events;
     dice->Select();
-    EXPECT_EQ(events.lines(), (std::vector<std::string>{"selected dice SELECTED"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"selected(dice SELECTED)"}));
     EXPECT_TRUE(Playing("itemSelect"));
     EXPECT_FALSE(dice->rigidbody()->useGravity());
     EXPECT_NEAR(dice->transform().localScale().x, 1.1f, EPS);
@@ -117,7 +117,7 @@ TEST_F(ItemTest, AttachingFliesIntoTheSlotInATenthOfASecond) {
     brick->node().SetParent(slot);  // the slot parents the item before it attaches it
     brick->Attach(slot, false);
     EXPECT_EQ(brick->state(), State::ATTACHING);
-    EXPECT_EQ(events.lines(), (std::vector<std::string>{"attaching brick ATTACHING"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"attaching(brick ATTACHING)"}));
     EXPECT_TRUE(Playing("itemCollect"));
     EXPECT_TRUE(brick->rigidbody()->isKinematic());
     EXPECT_TRUE(AllOnLayer(*brick, "Selected"));
@@ -130,7 +130,7 @@ TEST_F(ItemTest, AttachingFliesIntoTheSlotInATenthOfASecond) {
     EXPECT_GT(x, -2.0f);
     Step(3);  // 0.1 s
     EXPECT_EQ(brick->state(), State::ATTACHED);
-    EXPECT_EQ(events.lines(), (std::vector<std::string>{"attaching brick ATTACHING", "attached brick ATTACHED"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"attaching(brick ATTACHING)", "attached(brick ATTACHED)"}));
     EXPECT_NEAR((brick->transform().position() - Vector3(-2, 0.5f, -4)).magnitude(), 0.0f, EPS);
     EXPECT_LT(Engine::Quaternion::Angle(brick->transform().rotation(), Engine::Quaternion::Euler(-130, 0, -180)),
               0.05f);
@@ -144,7 +144,7 @@ TEST_F(ItemTest, AttachingFliesIntoTheSlotInATenthOfASecond) {
     dice->node().SetParent(slot);
     events.Clear();
     dice->Attach(slot, true);
-    EXPECT_EQ(events.lines(), (std::vector<std::string>{"attached dice ATTACHED"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"attached(dice ATTACHED)"}));
     EXPECT_NEAR((dice->transform().position() - Vector3(-2, 0.5f, -4)).magnitude(), 0.0f, EPS);
 }
 
@@ -158,7 +158,7 @@ TEST_F(ItemTest, EjectionThrowsTheItemUpAndBackSpinningAndItRegainsItsSize) {
     cookie->node().SetParent(container());
     ItemEventLog events;
     cookie->Eject(0.25f);
-    EXPECT_EQ(events.lines(), (std::vector<std::string>{"ejected cookie FLYING"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"ejected(cookie FLYING)"}));
     const Vector3 velocity = cookie->velocity();
     EXPECT_NEAR(velocity.x, 0.0f, 1e-3f);
     EXPECT_NEAR(velocity.y, 18.509f, 1e-3f);
@@ -339,7 +339,7 @@ TEST_F(ItemTest, DisappearingShrinksTheItemAwayAndAReferenceThenReadsEmpty) {
     EXPECT_LT(kept->transform().localScale().x, 1.0f);
     EXPECT_GT((kept->transform().position() - start).magnitude(), 0.1f);  // drifting along its forward
     Step(1);                                                              // 0.15 s: gone at the end of the frame
-    EXPECT_EQ(events.lines(), (std::vector<std::string>{"destroyed candy DISAPPEARING"}));
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"destroyed(candy DISAPPEARING)"}));
     EXPECT_FALSE(kept);
 
     Item* lemon = Make("lemon", {1, 1, 0});

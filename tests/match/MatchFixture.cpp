@@ -139,15 +139,12 @@ const char* StateName(Item::State state) {
 }
 
 ItemEventLog::ItemEventLog() {
-    m_subscriptions.push_back(Item::OnSelected.Subscribe(nullptr, [this](Item& item) { Add("selected", item); }));
-    m_subscriptions.push_back(Item::OnAttaching.Subscribe(nullptr, [this](Item& item) { Add("attaching", item); }));
-    m_subscriptions.push_back(Item::OnAttached.Subscribe(nullptr, [this](Item& item) { Add("attached", item); }));
-    m_subscriptions.push_back(Item::OnEjected.Subscribe(nullptr, [this](Item& item) { Add("ejected", item); }));
-    m_subscriptions.push_back(Item::OnDestroyed.Subscribe(nullptr, [this](Item& item) { Add("destroyed", item); }));
-}
-
-void ItemEventLog::Add(const char* event, const Item& item) {
-    m_lines.push_back(std::string(event) + " " + item.id() + " " + StateName(item.state()));
+    const auto describe = [](const Item& item) { return item.id() + " " + StateName(item.state()); };
+    m_recorder.Record("selected", Item::OnSelected, describe)
+        .Record("attaching", Item::OnAttaching, describe)
+        .Record("attached", Item::OnAttached, describe)
+        .Record("ejected", Item::OnEjected, describe)
+        .Record("destroyed", Item::OnDestroyed, describe);
 }
 
 }  // namespace MatchTesting

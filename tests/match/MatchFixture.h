@@ -16,6 +16,7 @@
 #include "match/Board.h"
 #include "match/Item.h"
 #include "match/content/ItemManager.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/presentation/SoundEffectManager.h"
 #include "ui/presentation/VisualEffectManager.h"
@@ -57,17 +58,15 @@ private:
     Engine::Ref<Engine::Node> m_container;
 };
 
-// Records every raise of the five item events as "<event> <id> <state>", in order.
+// The five item events on the shared recorder, each entry "<event>(<id> <state>)", in order.
 class ItemEventLog {
 public:
     ItemEventLog();
-    const std::vector<std::string>& lines() const { return m_lines; }
-    void Clear() { m_lines.clear(); }
+    const std::vector<std::string>& lines() const { return m_recorder.entries(); }
+    void Clear() { m_recorder.Clear(); }
 
 private:
-    void Add(const char* event, const Corvane::Item& item);
-    std::vector<std::string> m_lines;
-    std::vector<Engine::Subscription> m_subscriptions;
+    TestSupport::EventRecorder m_recorder;
 };
 
 const char* StateName(Corvane::Item::State state);
