@@ -1,7 +1,11 @@
 #include "engine/window/AudioOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 
@@ -57,6 +61,30 @@ std::vector<float> Tone(const std::string& name, float length, int rate) {
     return samples;
 }
 
+// Sends the process's standard error to /dev/null for its lifetime.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 }  // namespace
 
 AudioOutput::AudioOutput() = default;
@@ -69,10 +97,6 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("no sound device (") + SDL_GetError() + "): the game runs silent");
-        return false;
-    }
     SDL_AudioSpec want{}, have{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
@@ -80,10 +104,23 @@ bool AudioOutput::Open() {
     want.samples = 1024;
     want.callback = &AudioOutput::Callback;
     want.userdata = this;
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    std::string problem;
+    {
+        // The sound libraries below SDL print their own complaints when a machine has no sound device;
+        // the game says it once, in its own words, so theirs are held back while the device opens.
+        QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = SDL_GetError();
+        } else {
+            m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+            if (!m_device) {
+                problem = SDL_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+    }
     if (!m_device) {
-        Log::Info(std::string("no sound device (") + SDL_GetError() + "): the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Info("no sound device (" + problem + "): the game runs silent");
         return false;
     }
     m_rate = have.freq;

@@ -60,7 +60,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    if (!options.vsync || SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     Log::Info(std::string("window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     host->m_input = std::make_unique<InputBridge>();
@@ -211,16 +211,16 @@ bool WindowHost::RunFrame() {
     m_lastCounter = now;
     const bool running = StepFrame(dt);
 
-    // Wait for the game's target frame rate when the display's swap does not pace us to it.
+    // Wait out the rest of the frame at the game's target frame rate (the display's refresh rate when the
+    // game sets none). A swap that waits for the display has used the time already; a display that does
+    // not pace its swaps (a virtual one) leaves it to us.
     const int refresh = std::max(1, Application::refreshRate());
     const int target = FrameClock::Active() && FrameClock::Active()->targetFrameRate() > 0
                            ? FrameClock::Active()->targetFrameRate()
                            : refresh;
-    if (!m_options.vsync || target < refresh) {
-        const double frame = 1.0 / std::clamp(target, 1, 1000);
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
-    }
+    const double frame = 1.0 / std::clamp(target, 1, 1000);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent + 0.001 < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     return running;
 }
 
