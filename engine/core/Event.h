@@ -24,17 +24,62 @@ namespace Engine {
 namespace Detail {
 
 struct EventEntryBase {
-    std::uint64_t id = 0;
     Ref<Object> owner;
     bool hasOwner = false;
+    std::uint32_t slot = 0;
+    // The raise clock when the entry was removed; 0 while subscribed. Raises that began before that
+    // still call it, later ones do not.
+    std::uint64_t removedAt = 0;
     virtual ~EventEntryBase() = default;
     bool OwnerAlive() const { return !hasOwner || static_cast<bool>(owner); }
 };
 
+// The listeners of one event, in registration order. A removal during a raise only marks its entry; the
+// marked entries are swept once no raise runs and they make up half the list, so removing is amortised
+// O(1) and a raise walks the list in place without a copy. Subscriptions name their entry through a slot
+// (index and generation), so finding it takes no search.
 struct EventState {
-    std::vector<std::shared_ptr<EventEntryBase>> entries;
-    std::uint64_t nextId = 1;
-    void Remove(std::uint64_t id);
+    std::vector<std::unique_ptr<EventEntryBase>> entries;
+    struct Slot {
+        std::uint32_t position = 0;    // index in entries while in use
+        std::uint32_t generation = 0;  // bumped each time the slot is freed
+        bool used = false;
+    };
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t live = 0;                                    // entries not removed
+    std::size_t removed = 0;                                 // removed entries still in the list
+    std::uint64_t clock = 0;                                 // advances at each raise start and each removal
+    int raising = 0;                                         // raises (or a sweep) in progress
+    std::vector<std::unique_ptr<EventEntryBase>> graveyard;  // swept entries, destroyed after the sweep
+
+    static std::uint64_t Handle(std::uint32_t slot, std::uint32_t generation) {
+        return (std::uint64_t(generation) << 32) | slot;
+    }
+    std::uint64_t Add(std::unique_ptr<EventEntryBase> entry);
+    void Remove(std::uint64_t handle);
+    bool Contains(std::uint64_t handle) const;
+    void RemoveAll();
+    bool AnyOwnerAlive() const;
+    // Drops removed entries when no raise runs and they are at least half the list (or `always`).
+    void Sweep(bool always = false);
+
+private:
+    EventEntryBase* Find(std::uint64_t handle) const;
+};
+
+// Marks a raise in progress for as long as it lives, and sweeps after the outermost one.
+class RaiseScope {
+public:
+    explicit RaiseScope(EventState& state) : m_state(state) { ++m_state.raising; }
+    ~RaiseScope() {
+        if (--m_state.raising == 0 && m_state.removed > 0) m_state.Sweep();
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+
+private:
+    EventState& m_state;
 };
 
 }  // namespace Detail
@@ -79,14 +124,11 @@ public:
         m_token = RuntimeScope::Register(
             "Event",
             [weak] {
-                if (auto s = weak.lock()) s->entries.clear();
+                if (auto s = weak.lock()) s->RemoveAll();
             },
             [weak] {
                 auto s = weak.lock();
-                if (!s) return false;
-                for (auto& e : s->entries)
-                    if (e->OwnerAlive()) return true;
-                return false;
+                return s && s->AnyOwnerAlive();
             });
     }
     ~Event() { RuntimeScope::Unregister(m_token); }
@@ -94,27 +136,32 @@ public:
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(const Object* owner, Handler handler) {
-        auto entry = std::make_shared<Entry>();
-        entry->id = m_state->nextId++;
+        auto entry = std::make_unique<Entry>();
         entry->hasOwner = owner != nullptr;
         entry->owner = const_cast<Object*>(owner);
         entry->handler = std::move(handler);
-        m_state->entries.push_back(entry);
-        return Subscription(m_state, entry->id);
+        return Subscription(m_state, m_state->Add(std::move(entry)));
     }
 
+    // Calls the entries subscribed when the raise starts. Entries stay where they are until the outermost
+    // raise ends (removals only mark them), and each lives on the heap, so a handler that subscribes,
+    // unsubscribes or raises again runs on undisturbed. Makes no heap allocation.
     void Raise(Args... args) const {
-        if (m_state->entries.empty()) return;
-        // The snapshot keeps every entry (and its handler) alive for the whole raise.
-        std::vector<std::shared_ptr<Detail::EventEntryBase>> snapshot = m_state->entries;
-        for (const auto& base : snapshot) {
-            if (!base->OwnerAlive()) continue;
-            static_cast<Entry&>(*base).handler(args...);
+        if (m_state->live == 0) return;
+        std::shared_ptr<Detail::EventState> state = m_state;  // the event may be destroyed by a handler
+        Detail::RaiseScope raising(*state);
+        const std::uint64_t start = ++state->clock;
+        const std::size_t count = state->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Detail::EventEntryBase& base = *state->entries[i];
+            if (base.removedAt != 0 && base.removedAt < start) continue;
+            if (!base.OwnerAlive()) continue;
+            static_cast<Entry&>(base).handler(args...);
         }
     }
 
-    std::size_t listenerCount() const { return m_state->entries.size(); }
-    void Clear() { m_state->entries.clear(); }
+    std::size_t listenerCount() const { return m_state->live; }
+    void Clear() { m_state->RemoveAll(); }
 
 private:
     struct Entry final : Detail::EventEntryBase {

@@ -40,8 +40,7 @@ Node::Node(std::string name) : m_name(std::move(name)), m_transform(*this) {}
 
 Node::~Node() {
     // Children and components go with the node; their own destructors leave the world's lists.
-    m_childView.clear();
-    m_children.clear();
+    m_children.Clear();
     m_components.clear();
 }
 
@@ -73,28 +72,18 @@ void Node::SetLayer(int layer) {
 
 Node* Node::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return m_childView[index];
+    return m_children.at(index);
 }
 
 int Node::GetSiblingIndex() const {
-    const std::vector<Node*>& siblings = m_parent ? m_parent->m_childView : m_scene ? m_scene->m_rootView : m_childView;
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+    const NodeList* siblings = m_parent ? &m_parent->m_children : m_scene ? &m_scene->m_roots : nullptr;
+    const int index = siblings ? siblings->IndexOf(*this) : -1;
+    return index < 0 ? 0 : index;
 }
 
 void Node::SetSiblingIndex(int index) {
-    auto& owner = m_parent ? m_parent->m_children : m_scene ? m_scene->m_roots : m_children;
-    if (&owner == &m_children) return;
-    auto it = std::find_if(owner.begin(), owner.end(), [this](const auto& n) { return n.get() == this; });
-    if (it == owner.end()) return;
-    std::unique_ptr<Node> self = std::move(*it);
-    owner.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(owner.size()));
-    owner.insert(owner.begin() + index, std::move(self));
-    if (m_parent)
-        m_parent->RefreshChildView();
-    else
-        m_scene->RefreshView();
+    NodeList* siblings = m_parent ? &m_parent->m_children : m_scene ? &m_scene->m_roots : nullptr;
+    if (siblings) siblings->Move(*this, index);
 }
 
 Node* Node::root() {
@@ -112,29 +101,19 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
 void Node::InsertChild(std::unique_ptr<Node> child, int index) {
     child->m_parent = this;
     child->SetSceneRecursive(m_scene);
-    index = std::clamp(index, 0, childCount());
-    m_children.insert(m_children.begin() + index, std::move(child));
-    RefreshChildView();
+    m_children.Insert(std::move(child), std::clamp(index, 0, childCount()));
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node& child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(), [&](const auto& n) { return n.get() == &child; });
-    if (it == m_children.end()) return nullptr;
-    std::unique_ptr<Node> owned = std::move(*it);
-    m_children.erase(it);
-    RefreshChildView();
-    owned->m_parent = nullptr;
+    std::unique_ptr<Node> owned = m_children.Remove(child);
+    if (owned) owned->m_parent = nullptr;
     return owned;
-}
-
-void Node::RefreshChildView() {
-    m_childView.clear();
-    for (auto& c : m_children) m_childView.push_back(c.get());
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
     m_scene = scene;
-    for (auto& c : m_children) c->SetSceneRecursive(scene);
+    for (std::size_t i = 0; i < m_children.slotCount(); ++i)
+        if (Node* child = m_children.slot(i)) child->SetSceneRecursive(scene);
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
@@ -193,6 +172,7 @@ void Node::PropagateActive(bool parentActive) {
     bool now = parentActive && m_activeSelf && !m_building;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    StructureChanged();
 
     std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
     for (auto& ref : components) {
@@ -204,7 +184,8 @@ void Node::PropagateActive(bool parentActive) {
             c->HandleDeactivated();
         if (m_activeInHierarchy != now) return;  // a callback flipped us; its own propagation did the rest
     }
-    std::vector<Ref<Node>> children(m_children.begin(), m_children.end());
+    const std::vector<Node*>& view = m_children.view();
+    std::vector<Ref<Node>> children(view.begin(), view.end());
     for (auto& ref : children) {
         Node* child = ref.get();
         if (child && child->m_parent == this) child->PropagateActive(m_activeInHierarchy);
@@ -215,6 +196,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_node = this;
     m_components.push_back(std::move(component));
+    StructureChanged();
     if (m_activeInHierarchy) raw->HandleActivated();
 }
 

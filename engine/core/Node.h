@@ -3,12 +3,14 @@
 // components. Nodes are owned by their parent, or by their scene when they are roots.
 //
 // Sections: creation and hierarchy · activation · components · lookup · destruction
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NodeList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -40,8 +42,8 @@ public:
     // Moves the node under `parent` (a root of the parent's scene... or of its own scene for none). With
     // `worldPositionStays` the world pose is kept, otherwise the local one.
     void SetParent(Node* parent, bool worldPositionStays = true);
-    const std::vector<Node*>& children() const { return m_childView; }
-    int childCount() const { return static_cast<int>(m_children.size()); }
+    const std::vector<Node*>& children() const { return m_children.view(); }
+    int childCount() const { return m_children.size(); }
     Node* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -127,19 +129,23 @@ public:
 
     bool destroyed() const { return m_destroyed; }
 
+    // Grows whenever any node gains or loses a child or a component, or turns active or inactive in the
+    // hierarchy: systems that keep lists of nodes (the UI's canvases) rebuild them when it moved.
+    static std::uint64_t structureVersion() { return s_structureVersion; }
+
 private:
     friend class World;
     friend class Scene;
     friend class SceneManager;
     friend class TemplateBuilder;
     friend class Resources;
+    friend class NodeList;
 
     explicit Node(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
     void InsertChild(std::unique_ptr<Node> child, int index);
     std::unique_ptr<Node> DetachChild(Node& child);
-    void RefreshChildView();
     void SetSceneRecursive(Scene* scene);
     // Recomputes activeInHierarchy below a change, calling Awake/OnEnable/OnDisable as needed.
     void PropagateActive(bool parentActive);
@@ -147,8 +153,8 @@ private:
     template <class F>
     static bool VisitAll(Node& node, F& visit) {
         if (!visit(node)) return false;
-        for (std::size_t i = 0; i < node.m_children.size(); ++i)
-            if (!VisitAll(*node.m_children[i], visit)) return false;
+        for (std::size_t i = 0; i < node.m_children.slotCount(); ++i)
+            if (Node* child = node.m_children.slot(i); child && !VisitAll(*child, visit)) return false;
         return true;
     }
     template <class F>
@@ -159,8 +165,9 @@ private:
     static bool VisitActive(const Node& node, bool includeInactive, F& visit) {
         if (!includeInactive && !node.m_activeInHierarchy) return true;
         if (!visit(node)) return false;
-        for (const auto& child : node.m_children)
-            if (!VisitActive(*child, includeInactive, visit)) return false;
+        for (std::size_t i = 0; i < node.m_children.slotCount(); ++i)
+            if (Node* child = node.m_children.slot(i); child && !VisitActive(*child, includeInactive, visit))
+                return false;
         return true;
     }
 
@@ -174,8 +181,11 @@ private:
     Node* m_parent = nullptr;
     Scene* m_scene = nullptr;
     Transform m_transform;
-    std::vector<std::unique_ptr<Node>> m_children;
-    std::vector<Node*> m_childView;
+    static inline std::uint64_t s_structureVersion = 1;
+    static void StructureChanged() { ++s_structureVersion; }
+
+    int m_siblingSlot = -1;  // the node's slot in its parent's children or its scene's roots
+    NodeList m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NodeList.h"
+
 namespace Engine {
 
 class Node;
@@ -19,8 +21,8 @@ public:
 
     const std::string& name() const { return m_name; }
     bool isLoaded() const { return m_loaded; }
-    const std::vector<Node*>& roots() const { return m_rootView; }
-    int rootCount() const { return static_cast<int>(m_roots.size()); }
+    const std::vector<Node*>& roots() const { return m_roots.view(); }
+    int rootCount() const { return m_roots.size(); }
     const nlohmann::ordered_json& settings() const { return m_settings; }
 
 private:
@@ -31,13 +33,11 @@ private:
 
     void AddRoot(std::unique_ptr<Node> node, int index = -1);
     std::unique_ptr<Node> DetachRoot(Node& node);
-    void RefreshView();
 
     std::string m_name;
     bool m_loaded = false;
     nlohmann::ordered_json m_settings = nlohmann::ordered_json::object();
-    std::vector<std::unique_ptr<Node>> m_roots;
-    std::vector<Node*> m_rootView;
+    NodeList m_roots;
 };
 
 }  // namespace Engine

@@ -184,7 +184,7 @@ void SceneManager::Advance() {
 
 void SceneManager::Unload(Scene& scene) {
     World& world = World::Current();
-    std::vector<Ref<Node>> roots(scene.m_roots.begin(), scene.m_roots.end());
+    std::vector<Ref<Node>> roots(scene.roots().begin(), scene.roots().end());
     for (auto& ref : roots)
         if (Node* root = ref.get()) world.DestroyImmediate(root);
     scene.m_loaded = false;
@@ -218,7 +218,7 @@ void SceneManager::UnloadAll() {
     if (!world) return;
     while (!m_scenes.empty()) {
         Scene& scene = *m_scenes.back();
-        std::vector<Ref<Node>> roots(scene.m_roots.begin(), scene.m_roots.end());
+        std::vector<Ref<Node>> roots(scene.roots().begin(), scene.roots().end());
         for (auto& ref : roots)
             if (Node* root = ref.get()) world->DestroyImmediate(root);
         m_scenes.pop_back();

@@ -65,9 +65,11 @@ void World::Leave(Component& c, int phase) {
     if (index < 0) return;
     PhaseList& list = m_phases[phase];
     list.items[index] = nullptr;
-    list.holes = true;
+    ++list.holes;
     c.m_listIndex[phase] = -1;
-    if (list.iterating == 0) Compact(phase);
+    // The list closes its holes once a frame, before its pass; only a list that is mostly holes (a big
+    // unload between frames) closes them at once.
+    if (list.iterating == 0 && list.holes * 2 > list.items.size()) Compact(phase);
 }
 
 void World::Compact(int phase) {
@@ -79,12 +81,13 @@ void World::Compact(int phase) {
         list.items[out++] = c;
     }
     list.items.resize(out);
-    list.holes = false;
+    list.holes = 0;
 }
 
 template <int Phase>
 void World::RunPhase() {
     PhaseList& list = m_phases[Phase];
+    if (list.holes > 0 && list.iterating == 0) Compact(Phase);
     ++list.iterating;
     // Components that join during the pass wait for the next one.
     const std::size_t count = list.items.size();
@@ -103,7 +106,6 @@ void World::RunPhase() {
         }
     }
     --list.iterating;
-    if (list.holes && list.iterating == 0) Compact(Phase);
 }
 
 void World::RunFixedUpdate() {
@@ -155,26 +157,35 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         return 0;
     }
     RoutineHandle id = m_nextRoutine++;
+    // No sweep runs while a routine runs, so the record keeps this place through the first resume.
+    const std::size_t index = m_routines.size();
     m_routines.push_back(RoutineRecord{id, &owner, handle, false});
     ++owner.m_routineCount;
     Routine::Handle outer = std::exchange(m_runningRoutine, handle);
     handle.resume();
     m_runningRoutine = outer;
-    auto it = std::find_if(m_routines.begin(), m_routines.end(), [id](const auto& r) { return r.id == id; });
-    if (it != m_routines.end() && handle.done()) it->stopped = true;
+    if (index < m_routines.size() && m_routines[index].id == id && handle.done()) MarkStopped(m_routines[index]);
     SweepStoppedRoutines();
     return id;
 }
 
+void World::MarkStopped(RoutineRecord& record) {
+    if (record.stopped) return;
+    record.stopped = true;
+    ++m_stoppedRoutines;
+}
+
 void World::StopRoutine(RoutineHandle handle) {
-    for (auto& r : m_routines)
-        if (r.id == handle) r.stopped = true;
+    auto it = std::lower_bound(m_routines.begin(), m_routines.end(), handle,
+                               [](const RoutineRecord& r, RoutineHandle id) { return r.id < id; });
+    if (it != m_routines.end() && it->id == handle) MarkStopped(*it);
 }
 
 void World::StopRoutines(Component& owner) {
     for (auto& r : m_routines) {
+        if (owner.m_routineCount <= 0) break;
         if (r.owner != &owner) continue;
-        r.stopped = true;
+        MarkStopped(r);
         r.owner = nullptr;
         --owner.m_routineCount;
     }
@@ -194,14 +205,15 @@ void World::RunRoutines() {
         m_runningRoutine = handle;
         bool done = Routine::Step(handle);
         m_runningRoutine = {};
-        if (done) m_routines[i].stopped = true;  // the vector may have grown: index again
+        if (done) MarkStopped(m_routines[i]);  // the vector may have grown: index again
     }
     SweepStoppedRoutines();
 }
 
 void World::SweepStoppedRoutines() {
     // Only outside any routine: a routine's frame is never freed while it runs.
-    if (m_runningRoutine) return;
+    if (m_runningRoutine || m_stoppedRoutines == 0) return;
+    m_stoppedRoutines = 0;
     auto swept = std::remove_if(m_routines.begin(), m_routines.end(), [](RoutineRecord& r) {
         if (!r.stopped) return false;
         Routine::Destroy(r.handle);
@@ -297,6 +309,7 @@ void World::DestroyComponentNow(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        Node::StructureChanged();
     }
 }
 
@@ -307,6 +320,7 @@ void World::DestroyEverything() {
     m_scenes.UnloadAll();
     for (auto& r : m_routines) Routine::Destroy(r.handle);
     m_routines.clear();
+    m_stoppedRoutines = 0;
     m_pendingStarts.clear();
     m_shuttingDown = false;
 }

@@ -72,8 +72,8 @@ private:
     friend class Node;
 
     struct PhaseList {
-        std::vector<Component*> items;
-        bool holes = false;
+        std::vector<Component*> items;  // null where a component left since the last compaction
+        std::size_t holes = 0;
         int iterating = 0;
     };
     struct RoutineRecord {
@@ -96,6 +96,7 @@ private:
     void RunPhase();
     void Compact(int phase);
     void SweepStoppedRoutines();
+    void MarkStopped(RoutineRecord& record);
     void DestroyNodeNow(Node& node);
     void DestroyComponentNow(Component& component);
     void Broadcast(void (*call)(Component&, bool), bool value);
@@ -106,7 +107,8 @@ private:
     std::vector<EngineSystem*> m_systems;
     PhaseList m_phases[Component::PHASES];
     std::vector<Ref<Component>> m_pendingStarts;
-    std::vector<RoutineRecord> m_routines;
+    std::vector<RoutineRecord> m_routines;  // in start order, so sorted by id
+    std::size_t m_stoppedRoutines = 0;      // records marked stopped and not yet swept
     RoutineHandle m_nextRoutine = 1;
     Routine::Handle m_runningRoutine;
     std::vector<PendingDestroy> m_pendingDestroys;

@@ -65,6 +65,57 @@ TEST(Event, AListenerMayUnsubscribeItselfAndRaiseAgain) {
     EXPECT_EQ(event.listenerCount(), 0u);
 }
 
+TEST(Event, ARaiseInsideARaiseSkipsWhatWasRemovedBeforeIt) {
+    Engine::Event<int> event;
+    Calls calls;
+    Engine::Subscription second;
+    auto first = event.Subscribe(nullptr, [&](int n) {
+        calls.push_back("first" + std::to_string(n));
+        if (n == 1) {
+            second.Reset();
+            event.Raise(2);  // began after the removal: the second listener is gone for it
+        }
+    });
+    second = event.Subscribe(nullptr, [&](int n) { calls.push_back("second" + std::to_string(n)); });
+    event.Raise(1);
+    // The outer raise began before the removal, so it still calls the second listener.
+    EXPECT_EQ(calls, (Calls{"first1", "first2", "second1"}));
+}
+
+TEST(Event, ManyListenersLeavingInAnyOrderKeepTheOthersInOrder) {
+    Engine::Event<> event;
+    Calls calls;
+    std::vector<Engine::Subscription> subs;
+    for (int i = 0; i < 10; ++i)
+        subs.push_back(event.Subscribe(nullptr, [&calls, i] { calls.push_back(std::to_string(i)); }));
+    for (int i : {7, 0, 3, 9, 4, 5}) subs[i].Reset();
+    // A newcomer may take a freed place inside; it still comes last, and old handles cannot remove it.
+    auto late = event.Subscribe(nullptr, [&] { calls.push_back("late"); });
+    subs[0].Reset();
+    subs[7] = {};
+    EXPECT_TRUE(late.active());
+    EXPECT_FALSE(subs[3].active());
+    EXPECT_TRUE(subs[8].active());
+    EXPECT_EQ(event.listenerCount(), 5u);
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"1", "2", "6", "8", "late"}));
+}
+
+TEST(Event, ClearingDuringARaiseLetsThatRaiseFinish) {
+    Engine::Event<> event;
+    Calls calls;
+    auto first = event.Subscribe(nullptr, [&] {
+        calls.push_back("first");
+        event.Clear();
+    });
+    auto second = event.Subscribe(nullptr, [&] { calls.push_back("second"); });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, (Calls{"first", "second"}));
+    EXPECT_EQ(event.listenerCount(), 0u);
+    EXPECT_FALSE(second.active());
+}
+
 TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
     Engine::Subscription sub;
     {

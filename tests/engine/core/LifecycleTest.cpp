@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "tests/support/TestRuntime.h"
 
@@ -312,6 +313,41 @@ TEST_F(LifecycleTest, SetParentKeepsTheWorldPoseOrTheLocalOne) {
     c->SetSiblingIndex(0);
     EXPECT_EQ(a->GetChild(0), c);
     EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+TEST_F(LifecycleTest, SiblingsKeepTheirOrderThroughDestroysMovesAndInserts) {
+    Node* parent = Node::Create("Parent");
+    std::vector<Node*> kids;
+    for (int i = 0; i < 8; ++i) kids.push_back(Node::Create("K" + std::to_string(i), parent));
+    auto names = [&] {
+        std::string out;
+        for (Node* child : parent->children()) out += child->name() + " ";
+        return out;
+    };
+    Engine::Destroy(kids[0]);
+    Engine::Destroy(kids[3]);
+    Engine::DestroyImmediate(kids[5]);
+    EXPECT_EQ(parent->childCount(), 7);
+    Step();  // the deferred destroys
+    EXPECT_EQ(names(), "K1 K2 K4 K6 K7 ");
+    EXPECT_EQ(kids[6]->GetSiblingIndex(), 3);
+    EXPECT_EQ(parent->GetChild(4), kids[7]);
+
+    Engine::DestroyImmediate(kids[1]);
+    kids[7]->SetSiblingIndex(0);  // a move right after a removal
+    Node* late = Node::Create("Late", parent);
+    kids[2]->SetParent(nullptr);
+    EXPECT_EQ(names(), "K7 K4 K6 Late ");
+    EXPECT_EQ(late->GetSiblingIndex(), 3);
+    EXPECT_EQ(kids[2]->parent(), nullptr);
+    EXPECT_EQ(kids[2]->GetSiblingIndex(), kids[2]->scene()->rootCount() - 1);
+
+    // Roots of a scene follow the same rules.
+    Engine::Scene* scene = parent->scene();
+    const int roots = scene->rootCount();
+    Engine::DestroyImmediate(parent);
+    EXPECT_EQ(scene->rootCount(), roots - 1);
+    EXPECT_EQ(kids[2]->GetSiblingIndex(), roots - 2);
 }
 
 }  // namespace
