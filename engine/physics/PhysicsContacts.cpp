@@ -30,13 +30,24 @@ using namespace PhysicsDetail;
 
 void PhysicsSystem::GatherContacts() {
     m_events.clear();
-    m_eventIndex.clear();
     if (CollisionListener::liveCount() == 0) {
         m_touching.clear();
+        m_gatheredEpoch = 0;
         return;
     }
-    m_touchingNow.clear();
+    // A pile at rest: every pair that touches stays as it was and hears nothing, so nothing is visited.
+    if (m_activeBodies == 0 && m_bodiesFellAsleep == 0 && m_gatheredEpoch == CollisionListener::epoch()) return;
+    m_gatheredEpoch = CollisionListener::epoch();
+
     const int manifolds = m_dispatcher->getNumManifolds();
+    std::size_t tableSize = 16;
+    while (tableSize < static_cast<std::size_t>(manifolds) * 2) tableSize *= 2;
+    if (m_eventSlots.size() < tableSize) m_eventSlots.resize(tableSize);
+    tableSize = m_eventSlots.size();
+    std::fill(m_eventSlots.begin(), m_eventSlots.end(), std::pair<std::uint64_t, std::uint32_t>{0, 0});
+    const std::size_t tableMask = tableSize - 1;
+
+    m_touchingNow.clear();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = m_dispatcher->getManifoldByIndexInternal(i);
         const int count = manifold->getNumContacts();
@@ -63,14 +74,15 @@ void PhysicsSystem::GatherContacts() {
         // A pair resting asleep stays in contact without a callback each step.
         if (!enter && !objectA->isActive() && !objectB->isActive()) continue;
 
-        auto known = m_eventIndex.find(key);
+        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & tableMask;
+        while (m_eventSlots[at].first != 0 && m_eventSlots[at].first != key) at = (at + 1) & tableMask;
         ContactEvent* event = nullptr;
         bool swapped = false;
-        if (known != m_eventIndex.end()) {
-            event = &m_events[known->second];
+        if (m_eventSlots[at].first == key) {
+            event = &m_events[m_eventSlots[at].second];
             swapped = event->a.collider.get() != colliderA;
         } else {
-            m_eventIndex.emplace(key, m_events.size());
+            m_eventSlots[at] = {key, static_cast<std::uint32_t>(m_events.size())};
             event = &m_events.emplace_back();
             event->a = {Ref<Collider>(colliderA), Ref<RigidBody>(bodyA),
                         bodyA ? bodyA->m_stepStartVelocity : Vector3::zero};
@@ -82,10 +94,10 @@ void PhysicsSystem::GatherContacts() {
         btVector3 impulse(0, 0, 0);
         for (int k = 0; k < count && event->count < Collision::MAX_CONTACTS; ++k) {
             const btManifoldPoint& point = manifold->getContactPoint(k);
-            const int at = event->count++;
-            event->points[at] = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            event->normals[at] = FromBullet(point.m_normalWorldOnB) * sign;
-            event->separations[at] = point.getDistance();
+            const int slot = event->count++;
+            event->points[slot] = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            event->normals[slot] = FromBullet(point.m_normalWorldOnB) * sign;
+            event->separations[slot] = point.getDistance();
             impulse += point.m_normalWorldOnB * point.getAppliedImpulse();
         }
         event->impulseOnA += FromBullet(impulse) * sign;
@@ -99,7 +111,8 @@ void PhysicsSystem::DispatchContacts() {
     if (m_events.empty()) return;
     // Callbacks may destroy anything, step queries or make new contacts; they see a list of their own.
     std::vector<ContactEvent> events;
-    events.swap(m_events);
+    events.swap(m_dispatching);
+    events.swap(m_events);  // m_events takes the spare storage
     for (const ContactEvent& event : events)
         for (int side = 0; side < 2; ++side) {
             const Side& self = side == 0 ? event.a : event.b;
@@ -159,7 +172,7 @@ void PhysicsSystem::DispatchContacts() {
             }
         }
     events.clear();
-    if (m_events.empty()) m_events.swap(events);  // keep the storage for the next step
+    if (m_dispatching.capacity() < events.capacity()) m_dispatching.swap(events);  // keep it for the next step
 }
 
 }  // namespace Engine

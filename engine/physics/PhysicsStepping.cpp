@@ -50,8 +50,12 @@ void PhysicsSystem::Step(float seconds) {
     ApplyConstantForces();
     const bool listening = CollisionListener::liveCount() > 0;
     if (listening)
-        for (RigidBody* body : m_bodies)
-            body->m_stepStartVelocity = body->m_inWorld ? FromBullet(body->m_body->getLinearVelocity()) : Vector3::zero;
+        for (RigidBody* body : m_bodies) {
+            // A sleeping body stands still (Bullet zeroes its velocity when its island sleeps).
+            const btRigidBody& rigid = *body->m_body;
+            body->m_stepStartVelocity =
+                body->m_inWorld && rigid.isActive() ? FromBullet(rigid.getLinearVelocity()) : Vector3::zero;
+        }
     m_world->stepSimulation(seconds, 0, seconds);
     ++m_steps;
     WriteBack();
@@ -162,12 +166,17 @@ void PhysicsSystem::ApplyConstantForces() {
 }
 
 void PhysicsSystem::WriteBack() {
+    m_activeBodies = 0;
+    m_bodiesFellAsleep = 0;
     for (RigidBody* body : m_bodies) {
         if (!body->m_inWorld) continue;
         const btRigidBody& rigid = *body->m_body;
-        bool moving = !body->m_isKinematic && rigid.isActive();
+        const bool active = rigid.isActive();
+        m_activeBodies += active;
+        bool moving = !body->m_isKinematic && active;
         // A body that fell asleep during this step still moved in it: it is written once more.
         bool fellAsleep = !moving && body->m_awake && !body->m_isKinematic;
+        m_bodiesFellAsleep += fellAsleep;
         if (!moving && !fellAsleep && !body->m_movedThisStep) continue;
         body->m_awake = moving;
         body->m_movedThisStep = false;

@@ -25,7 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -180,8 +180,15 @@ private:
     std::vector<std::uint64_t> m_touching;     // pairs in contact after the last step, sorted
     std::vector<std::uint64_t> m_touchingNow;  // scratch
     std::vector<ContactEvent> m_events;
-    std::unordered_map<std::uint64_t, std::size_t> m_eventIndex;  // collider pair -> its event this step
-    std::vector<btCollisionObject*> m_candidates;                 // scratch for overlap queries
+    std::vector<ContactEvent> m_dispatching;  // the events being dispatched (storage kept between steps)
+    // Collider pair -> its event this step: open addressing over a power-of-two table, key 0 empty.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_eventSlots;
+    // What the last write-back saw, and the listener epoch of the last gathering: with no body awake,
+    // none just asleep and the same listeners, no contact can have changed.
+    int m_activeBodies = 0;
+    int m_bodiesFellAsleep = 0;
+    std::uint64_t m_gatheredEpoch = 0;
+    std::vector<btCollisionObject*> m_candidates;  // scratch for overlap queries
     Subscription m_sceneLoaded;
 };
 
