@@ -13,8 +13,8 @@ namespace {
 const char* const RENDER_MODES[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
 
 Canvas* EnabledCanvasAt(const Node& node) {
-    for (Canvas* c : node.GetComponents<Canvas>())
-        if (c->enabled()) return c;
+    for (const auto& component : node.components())
+        if (auto* c = dynamic_cast<Canvas*>(component.get()); c && !c->destroyed() && c->enabled()) return c;
     return nullptr;
 }
 
@@ -99,7 +99,30 @@ void Canvas::LoadFields(const Fields& fields) {
 }
 
 void Canvas::OnEnable() {
+    if (m_liveIndex < 0) {
+        m_liveIndex = static_cast<int>(s_live.size());
+        s_live.push_back(this);
+        ++s_liveVersion;
+    }
     UpdateRootGeometry();
+}
+
+void Canvas::OnDisable() {
+    Leave();
+}
+
+Canvas::~Canvas() {
+    Leave();
+}
+
+void Canvas::Leave() {
+    if (m_liveIndex < 0) return;
+    Canvas* last = s_live.back();
+    s_live[static_cast<std::size_t>(m_liveIndex)] = last;
+    last->m_liveIndex = m_liveIndex;
+    s_live.pop_back();
+    m_liveIndex = -1;
+    ++s_liveVersion;
 }
 
 }  // namespace Engine

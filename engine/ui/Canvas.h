@@ -7,11 +7,18 @@
 //
 // File fields ("Canvas"): "renderMode" ("ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"),
 // "sortingOrder", "overrideSorting", "scaleFactor" (used without a scaler).
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 
+class ContentSizeFitter;
+class LayoutGroup;
 class RectTransform;
+class Selectable;
 
 class Canvas final : public Component {
 public:
@@ -45,10 +52,34 @@ public:
 
     void LoadFields(const Fields& fields) override;
 
+    // Every enabled canvas on an active node, in the order they were enabled, and a count that grows
+    // whenever that list changes.
+    static const std::vector<Canvas*>& live() { return s_live; }
+    static std::uint64_t liveVersion() { return s_liveVersion; }
+
+    ~Canvas() override;
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class UiSystem;
+    // What the canvas pass walks for a root canvas: its active subtree in pre-order, nested canvases
+    // included. Built again when the hierarchy changed (Node::structureVersion).
+    struct UiLists {
+        std::vector<Ref<RectTransform>> rects;
+        std::vector<Ref<Selectable>> selectables;
+        std::vector<Ref<ContentSizeFitter>> fitters;
+        std::vector<Ref<LayoutGroup>> groups;
+    };
+    void Leave();
+
+    static inline std::vector<Canvas*> s_live;
+    static inline std::uint64_t s_liveVersion = 1;
+    int m_liveIndex = -1;
+    UiLists m_lists;
+
     RenderMode m_renderMode = RenderMode::SCREEN_SPACE_OVERLAY;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;

@@ -17,6 +17,17 @@ void Collect(Node& node, std::vector<Ref<Node>>& preOrder) {
     for (Node* child : node.children()) Collect(*child, preOrder);
 }
 
+// Lists kept for every depth of nested rebuilds (a layout may force another), so that a rebuild in a
+// steady frame allocates nothing.
+std::vector<std::vector<Ref<Node>>> g_scratch;
+std::size_t g_depth = 0;
+
+template <class T, class F>
+void ForEach(const Node& node, F&& call) {
+    for (const auto& owned : node.components())
+        if (auto* t = dynamic_cast<T*>(owned.get()); t && !owned->destroyed()) call(*t);
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
@@ -24,20 +35,25 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 }
 
 void LayoutRebuilder::RunLayout(Node& root) {
+    if (g_scratch.size() <= g_depth) g_scratch.resize(g_depth + 1);
     std::vector<Ref<Node>> nodes;
+    nodes.swap(g_scratch[g_depth]);
+    ++g_depth;
+    nodes.clear();
     Collect(root, nodes);
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        Node* n = it->get();
-        if (!n) continue;
-        for (ContentSizeFitter* fitter : n->GetComponents<ContentSizeFitter>())
-            if (fitter->isActiveAndEnabled()) fitter->Fit();
-    }
-    for (auto& ref : nodes) {
-        Node* n = ref.get();
-        if (!n) continue;
-        for (LayoutGroup* group : n->GetComponents<LayoutGroup>())
-            if (group->isActiveAndEnabled()) group->SetLayout();
-    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (Node* n = it->get())
+            ForEach<ContentSizeFitter>(*n, [](ContentSizeFitter& fitter) {
+                if (fitter.isActiveAndEnabled()) fitter.Fit();
+            });
+    for (auto& ref : nodes)
+        if (Node* n = ref.get())
+            ForEach<LayoutGroup>(*n, [](LayoutGroup& group) {
+                if (group.isActiveAndEnabled()) group.SetLayout();
+            });
+    --g_depth;
+    nodes.clear();
+    g_scratch[g_depth].swap(nodes);
 }
 
 }  // namespace Engine

@@ -4,6 +4,10 @@
 // again at the frame's end once destroyed objects are gone, it brings every canvas up to date: root
 // canvases over the display, rectangles into their transforms, rebuilt texts (with the styled-text
 // notice), layouts and widget looks. Canvas::ForceUpdateCanvases runs the same pass on demand.
+// The pass visits only the UI: each root canvas keeps lists of its rectangles, selectables, fitters and
+// layout groups, built again only when the hierarchy changes, so nodes outside canvases cost nothing and
+// a frame in which nothing changed makes no heap allocation.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,6 +16,8 @@
 
 namespace Engine {
 
+class Canvas;
+class Node;
 class Text;
 
 class UiSystem final : public EngineSystem {
@@ -34,11 +40,18 @@ public:
     void QueueTextRebuild(Text& text);
 
 private:
-    struct CanvasWalk;
+    // The root canvases and each one's lists, rebuilt only when the hierarchy or the canvases changed.
+    void RefreshLists();
+    void CollectLists(Node& node, Canvas& root);
+
     static inline UiSystem* s_current = nullptr;
 
     EventSystem m_eventSystem;
     std::vector<Ref<Text>> m_dirtyTexts;
+    std::vector<Ref<Text>> m_rebuilding;  // the texts of this pass (its storage kept between passes)
+    std::vector<Ref<Canvas>> m_roots;
+    std::uint64_t m_builtStructure = 0;
+    std::uint64_t m_builtCanvases = 0;
     bool m_updating = false;
 };
 
