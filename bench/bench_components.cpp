@@ -1,5 +1,8 @@
 // The engine's own cost per component update: 10,000 nodes with one updating component each, one
-// frame's Update pass, side by side with a plain loop calling the same virtual function.
+// frame's Update pass, side by side with plain loops making the same virtual call. The baselines are
+// real virtual calls: two final types mixed, reached through pointers the compiler cannot see through,
+// so it can neither devirtualise nor inline them. "Packed" objects sit next to each other in memory;
+// "interleaved" ones are allocated between other objects, as components are between their nodes.
 #include <memory>
 #include <vector>
 
@@ -7,8 +10,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "tests/support/TempFolder.h"
 #include "engine/host/Runtime.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,9 +19,22 @@ constexpr int COUNT = 10000;
 
 struct Counter {
     virtual ~Counter() = default;
-    virtual void Tick() { ++ticks; }
+    virtual void Tick() = 0;
     long ticks = 0;
 };
+struct CounterA final : Counter {
+    void Tick() override { ++ticks; }
+};
+struct CounterB final : Counter {
+    void Tick() override { ticks += 2; }
+};
+
+// The objects of a baseline, hidden from the optimiser.
+std::vector<Counter*> Hide(std::vector<Counter*> items) {
+    benchmark::DoNotOptimize(items.data());
+    benchmark::ClobberMemory();
+    return items;
+}
 
 class Ticker : public Engine::Component {
 public:
@@ -28,14 +44,42 @@ protected:
     void Update() override { ++ticks; }
 };
 
-void PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<Counter>> items;
-    for (int i = 0; i < COUNT; ++i) items.push_back(std::make_unique<Counter>());
+void RunBaseline(benchmark::State& state, const std::vector<Counter*>& items) {
     for (auto _ : state) {
-        for (auto& item : items) item->Tick();
+        Counter* const* data = items.data();
+        benchmark::DoNotOptimize(data);
+        for (std::size_t i = 0; i < items.size(); ++i) data[i]->Tick();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * COUNT);
+}
+
+void PlainVirtualPacked(benchmark::State& state) {
+    std::vector<std::unique_ptr<Counter>> owned;
+    std::vector<Counter*> items;
+    for (int i = 0; i < COUNT; ++i) {
+        if (i % 2)
+            owned.push_back(std::make_unique<CounterB>());
+        else
+            owned.push_back(std::make_unique<CounterA>());
+        items.push_back(owned.back().get());
+    }
+    RunBaseline(state, Hide(std::move(items)));
+}
+
+void PlainVirtualInterleaved(benchmark::State& state) {
+    std::vector<std::unique_ptr<Counter>> owned;
+    std::vector<std::unique_ptr<char[]>> between;  // about a node's worth of memory between two objects
+    std::vector<Counter*> items;
+    for (int i = 0; i < COUNT; ++i) {
+        between.push_back(std::make_unique<char[]>(320));
+        if (i % 2)
+            owned.push_back(std::make_unique<CounterB>());
+        else
+            owned.push_back(std::make_unique<CounterA>());
+        items.push_back(owned.back().get());
+    }
+    RunBaseline(state, Hide(std::move(items)));
 }
 
 void EngineUpdatePass(benchmark::State& state) {
@@ -71,7 +115,8 @@ void EngineWholeFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PlainVirtualLoop);
+BENCHMARK(PlainVirtualPacked);
+BENCHMARK(PlainVirtualInterleaved);
 BENCHMARK(EngineUpdatePass);
 BENCHMARK(EngineWholeFrame);
 BENCHMARK_MAIN();

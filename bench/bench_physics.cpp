@@ -3,6 +3,11 @@
 // and through a bare Bullet world built with the same settings, bodies and order. At the end the program
 // prints each engine figure against its bare one; the goal is at most 1.2x.
 //
+// Beside the plain piles: the same piles with a collision listener on every item (against the engine
+// without listeners too: a resting pile must cost at most 1.1x), 100 rays cast down into the resting pile,
+// bodies taken out of a resting pile one by one, and a resting pile woken by one body. Both sides always
+// run the same number of steps.
+//
 // Sections: the pile · the bare world · the engine world · benchmarks · report
 #include <algorithm>
 #include <cmath>
@@ -11,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -18,7 +24,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionListener.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "tests/support/TestRuntime.h"
@@ -31,7 +39,8 @@ constexpr float STEP = 0.02f;
 constexpr float HALF = 3.0f;          // inner half size of the walls
 constexpr float WALL_HEIGHT = 16.0f;  // the 300-item pile is dropped from up to 14 units
 constexpr int AWAKE_WARMUP = 150;     // steps before measuring an awake pile: it has landed
-constexpr int MAX_SETTLE = 3000;      // steps allowed for a pile to fall asleep
+constexpr int SETTLE_STEPS = 2500;    // steps both sides take before a pile counts as resting
+constexpr int STEPS_PER_CHANGE = 10;  // steps after each removal or wake-up
 // The engine's defaults, given to the bare world too.
 constexpr float FRICTION = 0.6f;
 constexpr float ANGULAR_DRAG = 0.05f;
@@ -141,6 +150,32 @@ public:
     }
 
     void Step() { m_world.stepSimulation(STEP, 0, STEP); }
+    int Raycasts() {
+        int hits = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int z = 0; z < 10; ++z) {
+                const btVector3 from(-HALF + 0.3f + x * 0.6f, 30, -HALF + 0.3f + z * 0.6f);
+                const btVector3 to = from - btVector3(0, 60, 0);
+                btCollisionWorld::ClosestRayResultCallback ray(from, to);
+                m_world.rayTest(from, to, ray);
+                hits += ray.hasHit();
+            }
+        return hits;
+    }
+    // Takes the last body out, waking what was around it as the engine does.
+    bool RemoveOne() {
+        if (m_bodies.empty()) return false;
+        btRigidBody* body = m_bodies.back();
+        m_bodies.pop_back();
+        btVector3 min, max;
+        m_broadphase.getAabb(body->getBroadphaseHandle(), min, max);
+        m_world.removeRigidBody(body);
+        Wake wake;
+        const btVector3 margin(0.05f, 0.05f, 0.05f);
+        m_broadphase.aabbTest(min - margin, max + margin, wake);
+        return true;
+    }
+    void WakeOne() { m_bodies[m_bodies.size() / 2]->activate(true); }
     // A digest of where the bodies are: equal in both worlds when they simulated the same thing.
     double PoseSum() const {
         double sum = 0;
@@ -152,6 +187,14 @@ public:
     }
 
 private:
+    struct Wake final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (object->getInternalType() == btCollisionObject::CO_RIGID_BODY && !object->isStaticOrKinematicObject())
+                object->activate(true);
+            return true;
+        }
+    };
     btDefaultCollisionConfiguration m_configuration;
     btCollisionDispatcher m_dispatcher{&m_configuration};
     btDbvtBroadphase m_broadphase;
@@ -164,9 +207,19 @@ private:
 
 // ---- the engine world
 
+// Hears every contact of its item, as the match's items will.
+class ContactCounter final : public Component, public CollisionListener {
+public:
+    static inline long heard = 0;
+
+protected:
+    void OnCollisionEnter(const Collision&) override { ++heard; }
+    void OnCollisionStay(const Collision&) override { ++heard; }
+};
+
 class EngineWorld {
 public:
-    EngineWorld(const std::vector<Item>& items, bool neverSleep) {
+    EngineWorld(const std::vector<Item>& items, bool neverSleep, bool listening = false) {
         for (const Wall& wall : WALLS) {
             Node* node = Node::Create("Wall");
             node->transform().SetPosition(wall.position);
@@ -179,12 +232,30 @@ public:
             auto* body = node->AddComponent<RigidBody>();
             if (neverSleep) body->SetSleepThreshold(0.0f);
             node->AddComponent<MeshCollider>()->SetPoints(item.points);
+            if (listening) node->AddComponent<ContactCounter>();
             m_bodies.push_back(body);
         }
         PhysicsSystem::Current()->SyncTransforms();
     }
 
     void Step() { PhysicsSystem::Current()->FixedStep(); }
+    int Raycasts() {
+        int hits = 0;
+        for (int x = 0; x < 10; ++x)
+            for (int z = 0; z < 10; ++z) {
+                const Vector3 from(-HALF + 0.3f + x * 0.6f, 30, -HALF + 0.3f + z * 0.6f);
+                RaycastHit hit;
+                hits += Physics::Raycast(from, Vector3(0, -1, 0), hit, 60.0f);
+            }
+        return hits;
+    }
+    bool RemoveOne() {
+        if (m_bodies.empty()) return false;
+        DestroyImmediate(&m_bodies.back()->node());
+        m_bodies.pop_back();
+        return true;
+    }
+    void WakeOne() { m_bodies[m_bodies.size() / 2]->WakeUp(); }
     double PoseSum() const {
         double sum = 0;
         for (const RigidBody* b : m_bodies) sum += Vector3::Dot(b->position(), Vector3(1.3f, 1, 0.7f));
@@ -202,28 +273,68 @@ private:
 // ---- benchmarks
 
 template <class World>
-void SettleAsleep(World& world, benchmark::State& state) {
-    for (int i = 0; i < MAX_SETTLE && !world.AllAsleep(); i += 10)
-        for (int k = 0; k < 10; ++k) world.Step();
+void Settle(World& world, benchmark::State& state) {
+    for (int i = 0; i < SETTLE_STEPS; ++i) world.Step();
     if (!world.AllAsleep()) state.SkipWithError("the pile did not fall asleep");
 }
 
-template <class World>
+template <class World, bool LISTENING = false>
+std::unique_ptr<World> MakeWorld(benchmark::State& state, bool neverSleep) {
+    if constexpr (std::is_same_v<World, EngineWorld>)
+        return std::make_unique<World>(MakePile(static_cast<int>(state.range(0))), neverSleep, LISTENING);
+    else
+        return std::make_unique<World>(MakePile(static_cast<int>(state.range(0))), neverSleep);
+}
+
+template <class World, bool LISTENING = false>
 void PileAwake(benchmark::State& state) {
-    World world(MakePile(static_cast<int>(state.range(0))), true);
-    for (int i = 0; i < AWAKE_WARMUP; ++i) world.Step();
-    state.counters["poseSum"] = world.PoseSum();
-    for (auto _ : state) world.Step();
+    auto world = MakeWorld<World, LISTENING>(state, true);
+    for (int i = 0; i < AWAKE_WARMUP; ++i) world->Step();
+    state.counters["poseSum"] = world->PoseSum();
+    for (auto _ : state) world->Step();
     state.counters["items"] = static_cast<double>(state.range(0));
 }
 
-template <class World>
+template <class World, bool LISTENING = false>
 void PileAsleep(benchmark::State& state) {
-    World world(MakePile(static_cast<int>(state.range(0))), false);
-    SettleAsleep(world, state);
-    for (auto _ : state) world.Step();
+    auto world = MakeWorld<World, LISTENING>(state, false);
+    Settle(*world, state);
+    for (auto _ : state) world->Step();
     state.counters["items"] = static_cast<double>(state.range(0));
-    state.counters["poseSum"] = world.PoseSum();
+    state.counters["poseSum"] = world->PoseSum();
+}
+
+template <class World>
+void Raycasts(benchmark::State& state) {
+    auto world = MakeWorld<World>(state, false);
+    Settle(*world, state);
+    int hits = 0;
+    for (auto _ : state) hits = world->Raycasts();
+    state.counters["hits"] = hits;
+}
+
+// Each iteration takes one body out of the resting pile and steps; the pile shrinks as it goes.
+template <class World>
+void Removals(benchmark::State& state) {
+    auto world = MakeWorld<World>(state, false);
+    Settle(*world, state);
+    for (auto _ : state) {
+        world->RemoveOne();
+        for (int i = 0; i < STEPS_PER_CHANGE; ++i) world->Step();
+    }
+    state.counters["poseSum"] = world->PoseSum();
+}
+
+// Each iteration wakes one body in the middle of the resting pile and steps.
+template <class World>
+void WakeUps(benchmark::State& state) {
+    auto world = MakeWorld<World>(state, false);
+    Settle(*world, state);
+    for (auto _ : state) {
+        world->WakeOne();
+        for (int i = 0; i < STEPS_PER_CHANGE; ++i) world->Step();
+    }
+    state.counters["poseSum"] = world->PoseSum();
 }
 
 void BM_PileAwake_Engine(benchmark::State& state) {
@@ -238,11 +349,52 @@ void BM_PileAsleep_Engine(benchmark::State& state) {
 void BM_PileAsleep_Bare(benchmark::State& state) {
     PileAsleep<BareWorld>(state);
 }
+// With a listener on every item, against the bare world (the name pairs it with BM_..._Bare).
+void BM_PileAwakeListening_Engine(benchmark::State& state) {
+    PileAwake<EngineWorld, true>(state);
+}
+void BM_PileAwakeListening_Bare(benchmark::State& state) {
+    PileAwake<BareWorld>(state);
+}
+void BM_PileAsleepListening_Engine(benchmark::State& state) {
+    PileAsleep<EngineWorld, true>(state);
+}
+void BM_PileAsleepListening_Bare(benchmark::State& state) {
+    PileAsleep<BareWorld>(state);
+}
+void BM_Raycasts_Engine(benchmark::State& state) {
+    Raycasts<EngineWorld>(state);
+}
+void BM_Raycasts_Bare(benchmark::State& state) {
+    Raycasts<BareWorld>(state);
+}
+void BM_Removals_Engine(benchmark::State& state) {
+    Removals<EngineWorld>(state);
+}
+void BM_Removals_Bare(benchmark::State& state) {
+    Removals<BareWorld>(state);
+}
+void BM_WakeUps_Engine(benchmark::State& state) {
+    WakeUps<EngineWorld>(state);
+}
+void BM_WakeUps_Bare(benchmark::State& state) {
+    WakeUps<BareWorld>(state);
+}
 
 BENCHMARK(BM_PileAwake_Bare)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PileAwake_Engine)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PileAwakeListening_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PileAwakeListening_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PileAsleep_Bare)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PileAsleep_Engine)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PileAsleepListening_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PileAsleepListening_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_Raycasts_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_Raycasts_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_Removals_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_Removals_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_WakeUps_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_WakeUps_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // ---- report
 
@@ -268,8 +420,17 @@ public:
             std::string bare = name.substr(0, cut) + "_Bare" + name.substr(cut + 7);
             auto it = m_times.find(bare);
             if (it == m_times.end() || it->second <= 0) continue;
-            std::printf("  %-28s engine %9.1f us  bare %9.1f us  ratio %.3f\n", name.c_str(), engine, it->second,
+            std::printf("  %-36s engine %9.1f us  bare %9.1f us  ratio %.3f\n", name.c_str(), engine, it->second,
                         engine / it->second);
+        }
+        // Listeners on every item against the same engine pile without them (goal: at most 1.1x asleep).
+        std::printf("\nwith a listener on every item against the engine without listeners\n");
+        for (const char* kind : {"Awake", "Asleep"}) {
+            auto with = m_times.find(std::string("BM_Pile") + kind + "Listening_Engine/300");
+            auto without = m_times.find(std::string("BM_Pile") + kind + "_Engine/300");
+            if (with == m_times.end() || without == m_times.end() || without->second <= 0) continue;
+            std::printf("  %-36s listening %9.1f us  silent %9.1f us  ratio %.3f\n", kind, with->second,
+                        without->second, with->second / without->second);
         }
     }
 
