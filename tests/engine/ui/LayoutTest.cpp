@@ -50,6 +50,40 @@ protected:
     RectTransform* container = nullptr;
 };
 
+TEST_F(LayoutTest, TheFramePassFollowsChildrenThatComeGoOrMoveAndCanvasesEnabledLater) {
+    auto* group = container->node().AddComponent<Engine::VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    RectTransform* a = Child("A", 100, 50);
+    Step();
+    ExpectPlaced(*a, 0, 0, 400, 50);
+
+    // A child made, one brought in from outside any canvas, and one switched off: the next frame sees it.
+    RectTransform* b = Child("B", 100, 60);
+    Node* outside = Node::Create("Outside");
+    RectTransform* c = MakeRect("C", outside, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    c->node().AddComponent<Engine::LayoutElement>()->SetPreferredHeight(70);
+    Step();
+    c->node().SetParent(&container->node(), false);
+    a->node().SetActive(false);
+    Step();
+    ExpectPlaced(*b, 0, 0, 400, 60);
+    ExpectPlaced(*c, 0, 60, 400, 70);
+
+    // A second canvas enabled after the first frames lays out its own group too; a disabled one does not.
+    Node* second = MakeCanvas("Second");
+    auto* secondCanvas = second->GetComponent<Engine::Canvas>();
+    secondCanvas->SetEnabled(false);
+    RectTransform* box = MakeRect("Box", second, {0, 0}, {0, 0}, {0, 1}, {100, 1500}, {400, 600});
+    box->node().AddComponent<Engine::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    RectTransform* row = MakeRect("Row", &box->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    row->node().AddComponent<Engine::LayoutElement>()->SetPreferredHeight(30);
+    Step();
+    ExpectPlaced(*row, 195, 295, 10, 10);  // untouched: still its own 10 x 10 at the box's centre
+    secondCanvas->SetEnabled(true);
+    Step();
+    ExpectPlaced(*row, 0, 0, 400, 30);
+}
+
 TEST_F(LayoutTest, AVerticalGroupStacksItsChildrenInsideThePadding) {
     auto* group = container->node().AddComponent<Engine::VerticalLayoutGroup>();
     group->SetPadding({10, 20, 30, 40});
