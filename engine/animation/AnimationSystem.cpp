@@ -28,21 +28,17 @@ void AnimationSystem::LateUpdate() {
         animator->Advance(animator->updateMode() == AnimatorUpdateMode::UNSCALED_TIME ? unscaled : scaled);
     }
     m_iterating = false;
-    m_animators.erase(std::remove(m_animators.begin(), m_animators.end(), nullptr), m_animators.end());
+    m_animators.Compact();
 }
 
 void AnimationSystem::Add(Animator* animator) {
-    if (std::find(m_animators.begin(), m_animators.end(), animator) == m_animators.end())
-        m_animators.push_back(animator);
+    m_animators.Add(animator);
 }
 
 void AnimationSystem::Remove(Animator* animator) {
-    auto it = std::find(m_animators.begin(), m_animators.end(), animator);
-    if (it == m_animators.end()) return;
-    if (m_iterating)
-        *it = nullptr;
-    else
-        m_animators.erase(it);
+    m_animators.Leave(animator);
+    // The holes close after the next pass; only a list that is mostly holes closes them now.
+    if (!m_iterating && m_animators.holes() * 2 > m_animators.size()) m_animators.Compact();
 }
 
 std::shared_ptr<const RuntimeAnimatorController> AnimationSystem::CachedController(std::string_view path) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ObjectList.h"
 
 namespace Engine {
 
@@ -38,7 +39,7 @@ public:
 private:
     static inline AnimationSystem* s_current = nullptr;
 
-    std::vector<Animator*> m_animators;  // null holes while iterating
+    ObjectList<Animator> m_animators;  // in the order they were enabled; holes closed after each pass
     bool m_iterating = false;
     std::map<std::string, std::shared_ptr<const RuntimeAnimatorController>, std::less<>> m_controllers;
 };

@@ -29,11 +29,11 @@ void AudioSystem::LateUpdate() {
 }
 
 void AudioSystem::Add(AudioSource* source) {
-    if (std::find(m_sources.begin(), m_sources.end(), source) == m_sources.end()) m_sources.push_back(source);
+    m_sources.Add(source);
 }
 
 void AudioSystem::Remove(AudioSource* source) {
-    m_sources.erase(std::remove(m_sources.begin(), m_sources.end(), source), m_sources.end());
+    m_sources.Remove(source);
 }
 
 void AudioSystem::RegisterClip(std::shared_ptr<const AudioClip> clip) {

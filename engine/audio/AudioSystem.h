@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ObjectList.h"
 
 namespace Engine {
 
@@ -42,7 +43,7 @@ private:
 
     static inline AudioSystem* s_current = nullptr;
 
-    std::vector<AudioSource*> m_sources;
+    ObjectList<AudioSource> m_sources;  // advancing order does not matter
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> m_clips;
     bool m_catalogueRead = false;
     float m_listenerVolume = 1.0f;

@@ -8,15 +8,6 @@
 #include "engine/time/Time.h"
 
 namespace Engine {
-namespace {
-
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-}  // namespace
-
 RenderSystem::RenderSystem() {
     s_current = this;
 }
@@ -34,17 +25,16 @@ void RenderSystem::LateUpdate() {
 }
 
 void RenderSystem::Add(ParticleSystem* system) {
-    if (std::find(m_particles.begin(), m_particles.end(), system) == m_particles.end()) m_particles.push_back(system);
+    m_particles.Add(system);
 }
 void RenderSystem::Remove(ParticleSystem* system) {
-    Erase(m_particles, system);
+    m_particles.Remove(system);
 }
 void RenderSystem::Add(Animation* animation) {
-    if (std::find(m_animations.begin(), m_animations.end(), animation) == m_animations.end())
-        m_animations.push_back(animation);
+    m_animations.Add(animation);
 }
 void RenderSystem::Remove(Animation* animation) {
-    Erase(m_animations, animation);
+    m_animations.Remove(animation);
 }
 
 std::shared_ptr<Material> RenderSystem::FindMaterial(std::string_view name) const {

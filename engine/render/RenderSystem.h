@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ObjectList.h"
 
 namespace Engine {
 
@@ -43,8 +44,8 @@ public:
 private:
     static inline RenderSystem* s_current = nullptr;
 
-    std::vector<ParticleSystem*> m_particles;
-    std::vector<Animation*> m_animations;
+    ObjectList<ParticleSystem> m_particles;  // advancing order does not matter
+    ObjectList<Animation> m_animations;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> m_materials;
 };
 
