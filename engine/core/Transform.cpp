@@ -19,6 +19,7 @@ void Transform::MarkDirty() {
     m_dirty = true;
     m_hasChanged = true;
     ++m_version;
+    ++s_changes;
     for (Node* child : m_node->children()) child->transform().MarkSubtreeDirty();
 }
 

@@ -74,6 +74,8 @@ public:
     void SetHasChanged(bool value) { m_hasChanged = value; }
     // Grows on every change of this transform's world pose.
     std::uint64_t version() const { return m_version; }
+    // Grows on every change of any transform's world pose: unchanged means no transform moved.
+    static std::uint64_t changeCount() { return s_changes; }
 
     // Called by the node when its parent changes.
     void MarkDirty();
@@ -93,6 +95,7 @@ private:
     mutable Vector3 m_scale{1, 1, 1};
     bool m_hasChanged = true;
     std::uint64_t m_version = 0;
+    static inline std::uint64_t s_changes = 0;
 };
 
 }  // namespace Engine

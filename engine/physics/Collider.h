@@ -94,6 +94,8 @@ private:
     Vector3 m_syncedPosition;
     Quaternion m_syncedRotation;
     std::uint32_t m_serial = 0;
+    bool m_onNode = false;             // in the system's list of colliders of its node
+    Collider* m_nextOnNode = nullptr;  // the next collider in that list
     ListenerCache m_listeners;
 };
 

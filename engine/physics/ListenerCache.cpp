@@ -10,11 +10,8 @@ const std::vector<ListenerCache::Entry>& ListenerCache::For(const Node& node) {
     m_epoch = CollisionListener::epoch();
     m_entries.clear();
     if (CollisionListener::liveCount() == 0) return m_entries;
-    for (const auto& component : node.components()) {
-        if (component->destroyed()) continue;
-        if (auto* listener = dynamic_cast<CollisionListener*>(component.get()))
-            m_entries.push_back({Ref<Component>(component.get()), listener});
-    }
+    for (CollisionListener* listener = CollisionListener::FirstOn(node); listener; listener = listener->next())
+        if (!listener->component()->destroyed()) m_entries.push_back({Ref<Component>(listener->component()), listener});
     return m_entries;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The collision listeners on one node, found once and kept until a listener is made or destroyed anywhere
-// (CollisionListener::epoch), so a busy pile does not search every node's components on every contact.
+// (CollisionListener::epoch), so a busy pile does not look them up on every contact. Listeners are filed
+// by node (CollisionListener::FirstOn): finding them never walks or casts the node's components.
 #include <cstdint>
 #include <vector>
 

@@ -26,18 +26,19 @@ void PhysicsSystem::AddBody(RigidBody& body) {
     body.m_system = this;
     body.m_index = static_cast<int>(m_bodies.size());
     m_bodies.push_back(&body);
+    LinkToNode(body);
     // Colliders below that are already known (static ones, or those of a body further up) come over at the
     // next flush; colliders not yet enabled find this body when they are.
     body.node().ForEachInSubtree([this](Node& node) {
-        for (const auto& component : node.components())
-            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->m_system == this)
-                QueueCollider(*collider);
+        for (Collider* collider = FirstColliderOn(node); collider; collider = collider->m_nextOnNode)
+            QueueCollider(*collider);
         return true;
     });
     BodyChanged(body);
 }
 
 void PhysicsSystem::RemoveBody(RigidBody& body) {
+    UnlinkFromNode(body);
     TakeOutOfWorld(body);
     for (Collider* collider : body.m_colliders) {
         collider->m_body = nullptr;
@@ -60,6 +61,7 @@ void PhysicsSystem::RemoveBody(RigidBody& body) {
 
 void PhysicsSystem::QueueCollider(Collider& collider) {
     collider.m_system = this;
+    LinkToNode(collider);
     if (collider.m_serial == 0) collider.m_serial = m_nextSerial++;
     if (collider.m_queued) return;
     collider.m_queued = true;
@@ -70,7 +72,62 @@ void PhysicsSystem::ReleaseCollider(Collider& collider) {
     collider.m_queued = false;
     if (collider.m_body) DetachFromBody(collider);
     if (collider.m_static) DestroyStatic(collider);
+    UnlinkFromNode(collider);
     collider.m_system = nullptr;
+}
+
+RigidBody* PhysicsSystem::FirstBodyOn(const Node& node) const {
+    const std::uint32_t slot = node.slotIndex();
+    return slot < m_bodiesOnNode.size() ? m_bodiesOnNode[slot] : nullptr;
+}
+
+Collider* PhysicsSystem::FirstColliderOn(const Node& node) const {
+    const std::uint32_t slot = node.slotIndex();
+    return slot < m_collidersOnNode.size() ? m_collidersOnNode[slot] : nullptr;
+}
+
+void PhysicsSystem::LinkToNode(RigidBody& body) {
+    const std::uint32_t slot = body.node().slotIndex();
+    if (slot >= m_bodiesOnNode.size()) m_bodiesOnNode.resize(slot + 1, nullptr);
+    body.m_nextOnNode = nullptr;
+    RigidBody** link = &m_bodiesOnNode[slot];
+    while (*link) link = &(*link)->m_nextOnNode;
+    *link = &body;
+}
+
+void PhysicsSystem::UnlinkFromNode(RigidBody& body) {
+    const std::uint32_t slot = body.node().slotIndex();
+    if (slot >= m_bodiesOnNode.size()) return;
+    for (RigidBody** link = &m_bodiesOnNode[slot]; *link; link = &(*link)->m_nextOnNode)
+        if (*link == &body) {
+            *link = body.m_nextOnNode;
+            break;
+        }
+    body.m_nextOnNode = nullptr;
+}
+
+void PhysicsSystem::LinkToNode(Collider& collider) {
+    if (collider.m_onNode) return;
+    const std::uint32_t slot = collider.node().slotIndex();
+    if (slot >= m_collidersOnNode.size()) m_collidersOnNode.resize(slot + 1, nullptr);
+    collider.m_nextOnNode = nullptr;
+    Collider** link = &m_collidersOnNode[slot];
+    while (*link) link = &(*link)->m_nextOnNode;
+    *link = &collider;
+    collider.m_onNode = true;
+}
+
+void PhysicsSystem::UnlinkFromNode(Collider& collider) {
+    if (!collider.m_onNode) return;
+    const std::uint32_t slot = collider.node().slotIndex();
+    if (slot < m_collidersOnNode.size())
+        for (Collider** link = &m_collidersOnNode[slot]; *link; link = &(*link)->m_nextOnNode)
+            if (*link == &collider) {
+                *link = collider.m_nextOnNode;
+                break;
+            }
+    collider.m_nextOnNode = nullptr;
+    collider.m_onNode = false;
 }
 
 void PhysicsSystem::AddConstantForce(ConstantForce& force) {
@@ -171,12 +228,7 @@ void PhysicsSystem::Resolve(Collider& collider) {
     if (collider.m_system != this || !collider.isActiveAndEnabled()) return;
     // The nearest enabled body on the collider's node or above it.
     RigidBody* found = nullptr;
-    for (Node* node = &collider.node(); node && !found; node = node->parent())
-        for (const auto& component : node->components())
-            if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->m_system == this) {
-                found = body;
-                break;
-            }
+    for (Node* node = &collider.node(); node && !found; node = node->parent()) found = FirstBodyOn(*node);
     // Still with the same body: a new place in it shows in the transform versions at the next sync.
     if (found && found == collider.m_body) return;
     if (!found && collider.m_static) return;  // still static; its pose follows the node at the next sync

@@ -64,9 +64,12 @@ void PhysicsSystem::Step(float seconds) {
 }
 
 void PhysicsSystem::SyncPoses() {
+    // No transform moved since the last sync (a resting pile writes nothing back): nothing to visit.
+    if (Transform::changeCount() == m_syncedChanges) return;
     for (RigidBody* body : m_bodies)
         if (body->m_inWorld && !body->m_dirty) SyncBody(*body);
     for (Collider* collider : m_statics) SyncStatic(*collider);
+    m_syncedChanges = Transform::changeCount();
 }
 
 void PhysicsSystem::SyncBody(RigidBody& body) {

@@ -52,6 +52,7 @@ PhysicsSystem::~PhysicsSystem() {
             collider->m_system = nullptr;
         }
         body->m_colliders.clear();
+        body->m_nextOnNode = nullptr;
         body->m_inWorld = false;
         body->m_index = -1;
         body->m_system = nullptr;
@@ -64,6 +65,16 @@ PhysicsSystem::~PhysicsSystem() {
         collider->m_staticIndex = -1;
         collider->m_system = nullptr;
     }
+    for (Collider* first : m_collidersOnNode)
+        for (Collider* collider = first; collider;) {
+            Collider* next = collider->m_nextOnNode;
+            collider->m_nextOnNode = nullptr;
+            collider->m_onNode = false;
+            collider->m_system = nullptr;
+            collider = next;
+        }
+    m_collidersOnNode.clear();
+    m_bodiesOnNode.clear();
     for (auto& ref : m_pending)
         if (Collider* collider = ref.get()) {
             collider->m_queued = false;

@@ -49,6 +49,7 @@ namespace Engine {
 
 class Collider;
 class ConstantForce;
+class Node;
 class RigidBody;
 
 class PhysicsSystem final : public EngineSystem {
@@ -138,6 +139,13 @@ private:
     void RefreshFilter(btCollisionObject& object, std::uint32_t group, std::uint32_t mask);
     void RefreshAllFilters();
     std::uint32_t GroupOf(const RigidBody& body) const;
+    // The bodies and colliders the system knows, by their node (see m_bodiesOnNode).
+    RigidBody* FirstBodyOn(const Node& node) const;
+    Collider* FirstColliderOn(const Node& node) const;
+    void LinkToNode(RigidBody& body);
+    void UnlinkFromNode(RigidBody& body);
+    void LinkToNode(Collider& collider);
+    void UnlinkFromNode(Collider& collider);
     std::uint32_t MaskOf(std::uint32_t group) const;
 
     // ---- stepping
@@ -168,6 +176,11 @@ private:
     std::vector<Ref<RigidBody>> m_dirtyBodies;
     std::vector<Ref<Collider>> m_dirtyStatics;
     std::vector<ConstantForce*> m_constantForces;
+    // By node slot index (Object::slotIndex): the first known body and collider on that node, each
+    // chained to the next one in the order they became known. Finding a collider's body or a body's
+    // colliders walks nodes, never components.
+    std::vector<RigidBody*> m_bodiesOnNode;
+    std::vector<Collider*> m_collidersOnNode;
     std::vector<Ref<RigidBody>> m_moves;  // bodies with a MovePosition or MoveRotation for the next step
     bool m_filtersDirty = false;
     bool m_flushing = false;
@@ -185,6 +198,7 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_eventSlots;
     // What the last write-back saw, and the listener epoch of the last gathering: with no body awake,
     // none just asleep and the same listeners, no contact can have changed.
+    std::uint64_t m_syncedChanges = 0;  // Transform::changeCount() after the last full sync
     int m_activeBodies = 0;
     int m_bodiesFellAsleep = 0;
     std::uint64_t m_gatheredEpoch = 0;

@@ -141,7 +141,8 @@ private:
     std::unique_ptr<btRigidBody> m_body;
     std::unique_ptr<btCompoundShape> m_compound;
     std::vector<Collider*> m_colliders;
-    int m_index = -1;  // in the system's list of bodies
+    int m_index = -1;                   // in the system's list of bodies
+    RigidBody* m_nextOnNode = nullptr;  // the next body the system knows on the same node
     bool m_inWorld = false;
     bool m_dirty = false;
     bool m_hasMovePosition = false;
