@@ -256,6 +256,55 @@ void FsyncOnly(benchmark::State& state) {
     }
 }
 
+// The steps of a save on their own, in the order Profile::Save takes them, to show where its time goes.
+void SaveStepSerialize(benchmark::State& state) {
+    Session session;
+    for (auto _ : state) benchmark::DoNotOptimize(Profile::instance().Serialize(Engine::DateTime::MinValue));
+}
+
+void SaveStepDump(benchmark::State& state) {
+    Session session;
+    const Json document = Profile::instance().Serialize(Engine::DateTime::MinValue);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = document.dump(4, ' ', false, Json::error_handler_t::replace);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["jsonBytes"] = static_cast<double>(bytes);
+}
+
+void SaveStepEncrypt(benchmark::State& state) {
+    Session session;
+    const std::string text =
+        Profile::instance().Serialize(Engine::DateTime::MinValue).dump(4, ' ', false, Json::error_handler_t::replace);
+    for (auto _ : state) benchmark::DoNotOptimize(Profile::EncryptData(text));
+}
+
+// The atomic write as the save makes it: temporary file, write, sync, close, rename, folder sync.
+void SaveStepWriteAtomic(benchmark::State& state) {
+    Session session;
+    const std::string text = EncryptedText();
+    const std::string path = session.FilePath("bench.dat");
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::FileSystem::WriteAtomic(path, text));
+}
+
+// The two syncs of the atomic write on their own clocks: the file's and the folder's.
+void SaveStepFolderSync(benchmark::State& state) {
+    Session session;
+    const std::string text = EncryptedText();
+    const std::string folder = session.FilePath("");
+    const std::string path = session.FilePath("bench.dat");
+    for (auto _ : state) {
+        Engine::FileSystem::WriteAtomic(path, text);
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto start = std::chrono::steady_clock::now();
+        fsync(fd);
+        state.SetIterationTime(Seconds(start));
+        close(fd);
+    }
+}
+
 // The whole Profile::Save as the game calls it: document, encryption, temporary file, sync, rename and
 // folder sync.
 void FullSave(benchmark::State& state) {
@@ -272,6 +321,11 @@ BENCHMARK(LoadStepParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadStepApply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteFileOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FsyncOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveStepSerialize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveStepDump)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveStepEncrypt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveStepWriteAtomic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveStepFolderSync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullSave)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
