@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Engine {
