@@ -18,6 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
+#include "boot/Loader.h"
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -34,9 +37,6 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "foundation/boot/BootTrace.h"
-#include "foundation/boot/GameComponents.h"
-#include "foundation/boot/Loader.h"
 #include "tests/support/TempFolder.h"
 
 // ---- the counting allocator
