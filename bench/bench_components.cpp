@@ -1,8 +1,9 @@
 // The engine's own cost per component update: 10,000 nodes with one updating component each, one
 // frame's Update pass, side by side with plain loops making the same virtual call. The baselines are
-// real virtual calls: two final types mixed, reached through pointers the compiler cannot see through,
-// so it can neither devirtualise nor inline them. "Packed" objects sit next to each other in memory;
-// "interleaved" ones are allocated between other objects, as components are between their nodes.
+// real indirect calls through pointers the compiler cannot see through (two overriders exist, so it can
+// neither devirtualise nor inline them). Like the engine's pass they call one type; "packed" objects sit
+// next to each other in memory, "interleaved" ones are allocated between other objects, as components
+// are between their nodes. "Mixed" alternates the two types, for the cost of an unpredictable target.
 #include <memory>
 #include <vector>
 
@@ -54,32 +55,37 @@ void RunBaseline(benchmark::State& state, const std::vector<Counter*>& items) {
     state.SetItemsProcessed(state.iterations() * COUNT);
 }
 
-void PlainVirtualPacked(benchmark::State& state) {
-    std::vector<std::unique_ptr<Counter>> owned;
+// COUNT objects of CounterA, or of both types alternating, with `gap` bytes allocated before each.
+std::vector<Counter*> MakeCounters(std::vector<std::unique_ptr<Counter>>& owned,
+                                   std::vector<std::unique_ptr<char[]>>& between, bool mixed, std::size_t gap) {
     std::vector<Counter*> items;
     for (int i = 0; i < COUNT; ++i) {
-        if (i % 2)
+        if (gap) between.push_back(std::make_unique<char[]>(gap));
+        if (mixed && i % 2)
             owned.push_back(std::make_unique<CounterB>());
         else
             owned.push_back(std::make_unique<CounterA>());
         items.push_back(owned.back().get());
     }
-    RunBaseline(state, Hide(std::move(items)));
+    return Hide(std::move(items));
+}
+
+void PlainVirtualPacked(benchmark::State& state) {
+    std::vector<std::unique_ptr<Counter>> owned;
+    std::vector<std::unique_ptr<char[]>> between;
+    RunBaseline(state, MakeCounters(owned, between, false, 0));
 }
 
 void PlainVirtualInterleaved(benchmark::State& state) {
     std::vector<std::unique_ptr<Counter>> owned;
     std::vector<std::unique_ptr<char[]>> between;  // about a node's worth of memory between two objects
-    std::vector<Counter*> items;
-    for (int i = 0; i < COUNT; ++i) {
-        between.push_back(std::make_unique<char[]>(320));
-        if (i % 2)
-            owned.push_back(std::make_unique<CounterB>());
-        else
-            owned.push_back(std::make_unique<CounterA>());
-        items.push_back(owned.back().get());
-    }
-    RunBaseline(state, Hide(std::move(items)));
+    RunBaseline(state, MakeCounters(owned, between, false, 320));
+}
+
+void PlainVirtualMixed(benchmark::State& state) {
+    std::vector<std::unique_ptr<Counter>> owned;
+    std::vector<std::unique_ptr<char[]>> between;
+    RunBaseline(state, MakeCounters(owned, between, true, 320));
 }
 
 void EngineUpdatePass(benchmark::State& state) {
@@ -117,6 +123,7 @@ void EngineWholeFrame(benchmark::State& state) {
 
 BENCHMARK(PlainVirtualPacked);
 BENCHMARK(PlainVirtualInterleaved);
+BENCHMARK(PlainVirtualMixed);
 BENCHMARK(EngineUpdatePass);
 BENCHMARK(EngineWholeFrame);
 BENCHMARK_MAIN();

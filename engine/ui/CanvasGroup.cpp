@@ -12,8 +12,9 @@ template <class F>
 void ForEachGroup(const Node& node, F&& visit) {
     for (const Node* n = &node; n; n = n->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : n->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (const auto& component : n->components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            if (!group || group->destroyed() || !group->enabled()) continue;
             visit(*group);
             if (group->ignoreParentGroups()) stop = true;
         }

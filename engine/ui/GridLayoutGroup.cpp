@@ -28,7 +28,7 @@ int GridLayoutGroup::ColumnsThatFit() const {
 }
 
 float GridLayoutGroup::minWidth() const {
-    int n = static_cast<int>(rectChildren().size());
+    int n = rectChildCount();
     int columns = m_constraint == Constraint::FIXED_COLUMN_COUNT ? m_constraintCount
                   : m_constraint == Constraint::FIXED_ROW_COUNT  ? CeilDiv(n, m_constraintCount)
                                                                  : 1;
@@ -36,7 +36,7 @@ float GridLayoutGroup::minWidth() const {
 }
 
 float GridLayoutGroup::preferredWidth() const {
-    int n = static_cast<int>(rectChildren().size());
+    int n = rectChildCount();
     int columns = m_constraint == Constraint::FIXED_COLUMN_COUNT ? m_constraintCount
                   : m_constraint == Constraint::FIXED_ROW_COUNT
                       ? CeilDiv(n, m_constraintCount)
@@ -45,7 +45,7 @@ float GridLayoutGroup::preferredWidth() const {
 }
 
 float GridLayoutGroup::minHeight() const {
-    int n = static_cast<int>(rectChildren().size());
+    int n = rectChildCount();
     int rows = m_constraint == Constraint::FIXED_COLUMN_COUNT ? CeilDiv(n, m_constraintCount)
                : m_constraint == Constraint::FIXED_ROW_COUNT  ? m_constraintCount
                                                               : CeilDiv(n, ColumnsThatFit());
@@ -57,7 +57,7 @@ float GridLayoutGroup::preferredHeight() const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    std::vector<RectTransform*> children = rectChildren();
+    RectChildren children(*this);
     int n = static_cast<int>(children.size());
     if (n == 0) return;
 

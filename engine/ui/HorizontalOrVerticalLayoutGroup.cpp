@@ -29,7 +29,7 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(i
     float padding = Padding(axis);
     Sizes total{padding, padding, 0};
     bool across = m_vertical != (axis == 1);
-    std::vector<RectTransform*> children = rectChildren();
+    RectChildren children(*this);
     for (RectTransform* child : children) {
         Sizes s = ChildSizes(*child, axis);
         if (across) {
@@ -54,7 +54,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     float size = Size(axis);
     float alignment = AlignmentOnAxis(axis);
     bool across = m_vertical != (axis == 1);
-    std::vector<RectTransform*> children = rectChildren();
+    RectChildren children(*this);
     if (m_reverse) std::reverse(children.begin(), children.end());
 
     if (across) {

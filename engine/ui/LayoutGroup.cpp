@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <memory>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/LayoutUtility.h"
@@ -7,13 +9,44 @@
 
 namespace Engine {
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
-    for (Node* child : node().children()) {
+namespace {
+
+void CollectRectChildren(const Node& node, std::vector<RectTransform*>& out) {
+    out.clear();
+    for (Node* child : node.children()) {
         if (!child->activeInHierarchy() || LayoutUtility::IgnoresLayout(*child)) continue;
         out.push_back(RectTransform::Of(*child));
     }
+}
+
+// The lists RectChildren lends, kept for the next pass.
+std::vector<std::unique_ptr<std::vector<RectTransform*>>> g_lent;
+std::size_t g_inUse = 0;
+
+}  // namespace
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    CollectRectChildren(node(), out);
     return out;
+}
+
+int LayoutGroup::rectChildCount() const {
+    int count = 0;
+    for (Node* child : node().children())
+        if (child->activeInHierarchy() && !LayoutUtility::IgnoresLayout(*child)) ++count;
+    return count;
+}
+
+LayoutGroup::RectChildren::RectChildren(const LayoutGroup& group) {
+    if (g_inUse == g_lent.size()) g_lent.push_back(std::make_unique<std::vector<RectTransform*>>());
+    m_items = g_lent[g_inUse++].get();
+    CollectRectChildren(group.node(), *m_items);
+}
+
+LayoutGroup::RectChildren::~RectChildren() {
+    m_items->clear();
+    --g_inUse;
 }
 
 RectTransform& LayoutGroup::rect() const {

@@ -26,12 +26,32 @@ public:
 
     // The children it arranges, in sibling order.
     std::vector<RectTransform*> rectChildren() const;
+    int rectChildCount() const;
     // Places the children now (the layout pass calls it).
     virtual void SetLayout() = 0;
 
     void LoadFields(const Fields& fields) override;
 
 protected:
+    // rectChildren() in a list lent for the holder's scope, so that a layout pass allocates nothing.
+    // Lists are lent last-out first-in, so groups may nest their passes.
+    class RectChildren {
+    public:
+        explicit RectChildren(const LayoutGroup& group);
+        ~RectChildren();
+        RectChildren(const RectChildren&) = delete;
+        RectChildren& operator=(const RectChildren&) = delete;
+        std::vector<RectTransform*>& items() { return *m_items; }
+        auto begin() { return m_items->begin(); }
+        auto end() { return m_items->end(); }
+        std::size_t size() const { return m_items->size(); }
+        bool empty() const { return m_items->empty(); }
+        RectTransform* operator[](std::size_t index) const { return (*m_items)[index]; }
+
+    private:
+        std::vector<RectTransform*>* m_items;
+    };
+
     RectTransform& rect() const;
     float Size(int axis) const;
     float Padding(int axis) const {

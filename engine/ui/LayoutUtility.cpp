@@ -56,8 +56,10 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const Node& node) {
-    for (LayoutElement* e : node.GetComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout()) return true;
+    for (const auto& component : node.components())
+        if (auto* e = dynamic_cast<LayoutElement*>(component.get());
+            e && !e->destroyed() && e->isActiveAndEnabled() && e->ignoreLayout())
+            return true;
     return false;
 }
 

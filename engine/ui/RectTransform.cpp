@@ -269,12 +269,9 @@ void RectTransform::Apply() const {
 
 void RectTransform::EnsureApplied() const {
     // Topmost first: each rectangle's reference point comes from its parent's rectangle.
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->Sync();
-        (*it)->Apply();
-    }
+    if (const RectTransform* parent = parentRect()) parent->EnsureApplied();
+    Sync();
+    Apply();
 }
 
 void RectTransform::ApplyChildren() const {
