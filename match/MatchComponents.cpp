@@ -2,6 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "match/Board.h"
+#include "match/Collector.h"
+#include "match/CollectorSlot.h"
+#include "match/Combo.h"
 #include "match/Item.h"
 #include "match/Walls.h"
 #include "match/content/ItemManager.h"
@@ -13,6 +16,9 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<Item>("Item");
     Engine::ComponentRegistry::Register<Walls>("Walls");
     Engine::ComponentRegistry::Register<Board>("Board");
+    Engine::ComponentRegistry::Register<CollectorSlot>("CollectorSlot");
+    Engine::ComponentRegistry::Register<Collector>("Collector");
+    Engine::ComponentRegistry::Register<Combo>("Combo");
     Engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     Engine::ComponentRegistry::Register<StageManager>("StageManager");
 }
