@@ -149,13 +149,20 @@ const std::string& Application::deviceUniqueIdentifier() {
         return s.deviceId;
     }
     std::string text;
-    if (FileSystem::ReadText(path, text)) {
+    FileSystem::ReadError readError;
+    if (FileSystem::ReadText(path, text, &readError)) {
         std::string_view id = TrimAscii(text);
         if (IsDeviceId(id)) {
             s.deviceId = std::string(id);
             return s.deviceId;
         }
         Log::Warning("Application: the stored device id is malformed; making a new one");
+    } else if (readError.kind != FileSystem::ReadError::Kind::MISSING) {
+        // The stored id may be fine and only out of reach this run: replacing it would change the player's
+        // identity for good.
+        Log::Warning("Application: " + readError.Describe(path) + "; the device id lasts for this run only");
+        s.deviceId = OsRandom::Hex(16);
+        return s.deviceId;
     }
     s.deviceId = OsRandom::Hex(16);
     if (!FileSystem::CreateDirectories(dataFolder()) || !FileSystem::WriteAtomic(path, s.deviceId)) {

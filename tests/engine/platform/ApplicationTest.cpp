@@ -189,3 +189,22 @@ TEST_F(ApplicationTest, KeepAwakeAndMemoryRequestsLastUntilTheRuntimeEnds) {
 TEST_F(ApplicationTest, TheEngineVersionIsTheBuildsOwn) {
     EXPECT_EQ(Application::engineVersion(), "0.1.0");
 }
+
+TEST_F(ApplicationTest, AStoredIdThatCannotBeReadIsNotReplaced) {
+    const std::string good = "0123456789abcdef0123456789abcdef";
+    ASSERT_TRUE(Engine::FileSystem::CreateDirectories(folder.Path("data")));
+    ASSERT_TRUE(Engine::FileSystem::WriteAtomic(IdFile(), good));
+    const std::string path = IdFile();
+    Engine::FileSystem::SetFaultInjector([path](Engine::FileSystem::Op op, const std::string& at) {
+        return op == Engine::FileSystem::Op::READ && at == path;
+    });
+    TestSupport::LogCapture log;
+    const std::string id = Application::deviceUniqueIdentifier();
+    Engine::FileSystem::SetFaultInjector({});
+    EXPECT_TRUE(IsLowerHex32(id));
+    EXPECT_NE(id, good);
+    EXPECT_TRUE(log.Contains("the device id lasts for this run only", Engine::LogLevel::WARNING));
+    std::string stored;
+    ASSERT_TRUE(Engine::FileSystem::ReadText(IdFile(), stored));
+    EXPECT_EQ(stored, good) << "the install's id stays for the next start";
+}
