@@ -31,8 +31,14 @@ std::string ShippedResources() {
 const std::string& ScratchFolder() {
     // Never destroyed: the removal at exit runs after static objects may have gone.
     static const std::string* folder = [] {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                           ("tessavale-fuzz-" + std::to_string(static_cast<long long>(getpid())));
+        // In memory where the system has such a folder: a disk busy with other work must not make a
+        // loader that reads its file look hung.
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        const std::filesystem::path path =
+            base / ("tessavale-fuzz-" + std::to_string(static_cast<long long>(getpid())));
         std::filesystem::create_directories(path);
         auto* made = new std::string(path.string());
         std::atexit([] {

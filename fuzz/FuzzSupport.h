@@ -26,7 +26,8 @@ std::unique_ptr<Engine::Runtime> MakeRuntime(const std::string& resources = "");
 // The shipped resources folder (TESSAVALE_RESOURCES or the build's).
 std::string ShippedResources();
 
-// A folder of this process's own under the system's temporary folder, made on first use and removed at exit.
+// A folder of this process's own (in /dev/shm where it exists, else the temporary folder), made on first
+// use and removed at exit.
 const std::string& ScratchFolder();
 // Writes `text` to `relativePath` inside the scratch folder (folders made as needed).
 void WriteScratch(std::string_view relativePath, std::string_view text);
