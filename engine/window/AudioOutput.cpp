@@ -1,8 +1,5 @@
 #include "engine/window/AudioOutput.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ResourceFiles.h"
+#include "engine/window/QuietStandardError.h"
 
 namespace Engine {
 
@@ -60,30 +58,6 @@ std::vector<float> Tone(const std::string& name, float length, int rate) {
     }
     return samples;
 }
-
-// Sends the process's standard error to /dev/null for its lifetime.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (m_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~QuietStandardError() {
-        std::fflush(stderr);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDERR_FILENO);
-            close(m_saved);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int m_saved = -1;
-};
 
 }  // namespace
 

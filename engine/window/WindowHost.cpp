@@ -14,6 +14,7 @@
 #include "engine/window/AudioOutput.h"
 #include "engine/window/GlyphAtlas.h"
 #include "engine/window/InputBridge.h"
+#include "engine/window/QuietStandardError.h"
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/TextureCache.h"
 #include "engine/window/UiDrawer.h"
@@ -28,8 +29,22 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
     // Touch screens send their own finger events; no fake mouse from them, no fake touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    bool started = false;
+    {
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // With no display SDL falls back to drawing nowhere; that counts as no display unless the player
+    // asked for such a driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
+        error = "no display to open a window on (neither an X11 nor a Wayland display is reachable)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

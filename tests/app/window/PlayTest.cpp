@@ -99,24 +99,35 @@ TEST_F(PlayCommandTest, AScreenshotRunIsAPngOfTheBootedGame) {
 }
 
 TEST_F(PlayCommandTest, WithoutADisplayItSaysSoAndEndsWithTwo) {
-    // A display that does not exist (an unset one would fall back to the machine's first display).
+    // A display that does not exist (an unset one would fall back to the machine's first display), and no
+    // Wayland either: SDL is left with its drawing-nowhere driver, which is no display to play on.
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedWayland = wayland ? wayland : "";
     setenv("DISPLAY", ":65000", 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    TestSupport::TempFolder folder;
-    testing::internal::CaptureStderr();
-    const int status = Play({"play", "--data", folder.path(), "--screenshot", folder.path() + "/none.png"});
-    const std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("WAYLAND_DISPLAY");
+    // The X11 driver alone, then the fallback as it comes.
+    for (const char* driver : {"x11", ""}) {
+        if (*driver)
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        TestSupport::TempFolder folder;
+        testing::internal::CaptureStderr();
+        const int status = Play({"play", "--data", folder.path(), "--screenshot", folder.path() + "/none.png"});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << driver;
+        EXPECT_NE(said.find("no display"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/none.png"));
+    }
     unsetenv("SDL_VIDEODRIVER");
     if (saved.empty())
         unsetenv("DISPLAY");
     else
         setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(said.find("no display"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/none.png"));
+    if (!savedWayland.empty()) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
 }
 
 TEST_F(PlayCommandTest, BadArgumentsAreRefusedWithTheUsage) {
