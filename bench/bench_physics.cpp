@@ -406,10 +406,11 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             // With repetitions the median stands for the benchmark; without, its one run does.
+            // CPU time: on a shared machine the wall clock also counts the time others ran.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+                m_times[run.run_name.str()] = run.GetAdjustedCPUTime();
             else if (run.run_type == Run::RT_Iteration && !m_times.count(run.run_name.str()))
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+                m_times[run.run_name.str()] = run.GetAdjustedCPUTime();
         }
     }
     void PrintRatios() const {
@@ -425,12 +426,13 @@ public:
         }
         // Listeners on every item against the same engine pile without them (goal: at most 1.1x asleep).
         std::printf("\nwith a listener on every item against the engine without listeners\n");
-        for (const char* kind : {"Awake", "Asleep"}) {
-            auto with = m_times.find(std::string("BM_Pile") + kind + "Listening_Engine/300");
-            auto without = m_times.find(std::string("BM_Pile") + kind + "_Engine/300");
-            if (with == m_times.end() || without == m_times.end() || without->second <= 0) continue;
-            std::printf("  %-36s listening %9.1f us  silent %9.1f us  ratio %.3f\n", kind, with->second,
-                        without->second, with->second / without->second);
+        for (const auto& [name, listening] : m_times) {
+            const auto cut = name.find("Listening_Engine");
+            if (cut == std::string::npos) continue;
+            auto silent = m_times.find(name.substr(0, cut) + name.substr(cut + 9));
+            if (silent == m_times.end() || silent->second <= 0) continue;
+            std::printf("  %-36s listening %9.1f us  silent %9.1f us  ratio %.3f\n", name.c_str(), listening,
+                        silent->second, listening / silent->second);
         }
     }
 
