@@ -6,6 +6,7 @@
 #include "match/CollectorSlot.h"
 #include "match/Combo.h"
 #include "match/Item.h"
+#include "match/Level.h"
 #include "match/Walls.h"
 #include "match/content/ItemManager.h"
 #include "match/content/StageManager.h"
@@ -19,6 +20,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<CollectorSlot>("CollectorSlot");
     Engine::ComponentRegistry::Register<Collector>("Collector");
     Engine::ComponentRegistry::Register<Combo>("Combo");
+    Engine::ComponentRegistry::Register<Level>("Level");
     Engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     Engine::ComponentRegistry::Register<StageManager>("StageManager");
 }

@@ -56,7 +56,7 @@ protected:
         Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::COMBO, true);
         combo->Load();
         combo->Reset(1);
-        level = Engine::Node::Create("Level")->AddComponent<Corvane::Level>();
+        level = Engine::Node::Create("Level")->AddComponent<MatchTesting::LevelDouble>();
         level->Init(collector, combo, &bonus);
         Step();
     }
@@ -96,7 +96,7 @@ protected:
     Collector* collector = nullptr;
     Board* board = nullptr;
     Corvane::Combo* combo = nullptr;
-    Corvane::Level* level = nullptr;
+    MatchTesting::LevelDouble* level = nullptr;
 };
 
 TEST_F(CollectorTest, TheBarIsFiveSlotsFromTheirTemplatesSpacedAlongTheBar) {

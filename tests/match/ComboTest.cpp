@@ -33,7 +33,7 @@ protected:
         collector = Engine::Resources::Instantiate("Prefabs/Game/Collector")->GetComponent<Collector>();
         collector->Init(nullptr, &bonus);
         combo = Engine::Node::Create("Combo")->AddComponent<Combo>();
-        level = Engine::Node::Create("Level")->AddComponent<Corvane::Level>();
+        level = Engine::Node::Create("Level")->AddComponent<MatchTesting::LevelDouble>();
         level->Init(collector, combo, &bonus);
         Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::COMBO, true);
         Set("game.combo.enabled", true);
@@ -66,7 +66,7 @@ protected:
     Corvane::BonusItems bonus;
     Collector* collector = nullptr;
     Combo* combo = nullptr;
-    Corvane::Level* level = nullptr;
+    MatchTesting::LevelDouble* level = nullptr;
     std::vector<Item*> trio;
     TestSupport::EventRecorder events;
 };

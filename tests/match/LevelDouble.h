@@ -1,9 +1,9 @@
 #pragma once
-// A stand-in for the match controller's part in the collector and combo tests, until the controller
-// exists: it scores each trio the bar reports (points x the multiplier in force before the trio, as the
-// controller does) and raises the level's scored-trio event, empties a full bar, and starts the bar's
-// wave when the multiplier rises. The real controller replaces this file; the collector and the combo
-// meter hear the same events from it.
+// A stand-in for the match controller's scoring in the collector and combo tests, which run the bar and
+// the meter without a loaded match: it scores each trio the bar reports (points x the multiplier in force
+// before the trio, as the controller does) and raises the level's scored-trio event for an unloaded level
+// on its node (which itself ignores trios while no match is loaded), empties a full bar, and starts the
+// bar's wave when the multiplier rises.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,15 +12,19 @@
 #include "match/BonusItems.h"
 #include "match/Collector.h"
 #include "match/Combo.h"
+#include "match/Level.h"
 #include "match/LevelEvents.h"
 
-namespace Corvane {
+namespace MatchTesting {
 
-class Level final : public Engine::Component {
+using namespace Corvane;
+
+class LevelDouble final : public Engine::Component {
 public:
     static inline auto& OnMatch = LevelEvents::OnMatch;
 
     void Init(Collector* collector, Combo* combo, BonusItems* bonusItems) {
+        if (!m_level) m_level = node().AddComponent<Level>();
         m_collector = collector;
         m_combo = combo;
         m_bonusItems = bonusItems;
@@ -49,7 +53,7 @@ public:
         score += added;
         scores.push_back(added);
         multipliers.push_back(multiplier);
-        OnMatch.Raise(*this, items, added, isBonus);
+        OnMatch.Raise(*m_level, items, added, isBonus);
     }
 
     int score = 0;
@@ -61,10 +65,11 @@ protected:
     void OnDisable() override { m_subscriptions.Clear(); }
 
 private:
+    Level* m_level = nullptr;
     Collector* m_collector = nullptr;
     Combo* m_combo = nullptr;
     BonusItems* m_bonusItems = nullptr;
     Engine::SubscriptionSet m_subscriptions;
 };
 
-}  // namespace Corvane
+}  // namespace MatchTesting

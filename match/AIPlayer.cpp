@@ -1,0 +1,59 @@
+#include "match/AIPlayer.h"
+
+#include <vector>
+
+#include "engine/time/Time.h"
+#include "match/Board.h"
+#include "match/Item.h"
+#include "match/Level.h"
+
+namespace Corvane {
+
+namespace {
+AIPlayer::Factory& factory() {
+    static AIPlayer::Factory installed;
+    return installed;
+}
+}  // namespace
+
+std::unique_ptr<AIPlayer> AIPlayer::Create(int index, Level& level) {
+    if (factory()) {
+        if (auto player = factory()(index, level)) return player;
+    }
+    return std::make_unique<AIPlayer>(index, level);
+}
+
+void AIPlayer::SetFactory(Factory installed) {
+    factory() = std::move(installed);
+}
+
+AIPlayer::AIPlayer(int index, Level& level) : m_level(level) {
+    SetIndex(index);
+}
+
+void AIPlayer::Load(const PlayerPreset* preset) {
+    Player::Load(preset);
+    m_pickTimer = 0.0f;
+}
+
+void AIPlayer::StartTurn() {
+    m_pickTimer = 0.0f;
+    Player::StartTurn();
+}
+
+void AIPlayer::Update() {
+    if (!inputEnabled()) return;
+    m_pickTimer += Engine::Time::deltaTime();
+    if (m_pickTimer < PICK_INTERVAL) return;
+    m_pickTimer -= PICK_INTERVAL;
+    Board* board = m_level.board();
+    if (!board) return;
+    std::vector<Item*> choices;
+    for (const auto& item : board->items()) {
+        if (item && item->idle() && item->interactable()) choices.push_back(item.get());
+    }
+    if (choices.empty()) return;
+    choices[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(choices.size())))]->Select();
+}
+
+}  // namespace Corvane
