@@ -6,6 +6,7 @@
 #include "foundation/FoundationComponents.h"
 #include "match/MatchComponents.h"
 #include "profile/ProfileComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "sdk/supportdesk/SupportDeskComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     RegisterProfileComponents();
     RegisterUiComponents();
     RegisterMatchComponents();
+    RegisterProgressionComponents();
     RegisterServicesComponents();
     RegisterBootComponents();
 }

@@ -1,12 +1,26 @@
 #include "services/RemoteCatalogues.h"
 
 #include "match/content/StageManager.h"
+#include "progression/RewardManager.h"
 #include "services/RemoteConfigClient.h"
 
 namespace Corvane {
 
 void RegisterRemoteCatalogues() {
-    // "rewards" and "ai" take their places before and after "stages" once their catalogues exist.
+    RemoteConfigClient::Receiver rewards;
+    rewards.ready = [] {
+        const RewardManager* catalogue = RewardManager::instance.get();
+        return catalogue && catalogue->initialized();
+    };
+    rewards.loadRemote = [](const std::string& text) {
+        if (RewardManager* catalogue = RewardManager::instance.get()) catalogue->LoadRemote(text);
+    };
+    rewards.subscribeLoaded = [](std::function<void()> handler) {
+        return RewardManager::OnLoaded.Subscribe(nullptr, std::move(handler));
+    };
+    RemoteConfigClient::RegisterReceiver("rewards", std::move(rewards));
+
+    // "ai" takes its place after "stages" once its catalogue exists.
     RemoteConfigClient::Receiver stages;
     stages.ready = [] {
         const StageManager* catalogue = StageManager::instance.get();

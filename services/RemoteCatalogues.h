@@ -4,7 +4,7 @@
 
 namespace Corvane {
 
-// Registers every catalogue receiver that exists so far ("stages"); called with the services' component
+// Registers every catalogue receiver that exists so far ("rewards", "stages"); called with the services' component
 // registration at start-up, once per runtime.
 void RegisterRemoteCatalogues();
 
