@@ -2,11 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "progression/RewardManager.h"
+#include "progression/TrophyProgressManager.h"
 
 namespace Corvane {
 
 void RegisterProgressionComponents() {
     Engine::ComponentRegistry::Register<RewardManager>("RewardManager");
+    Engine::ComponentRegistry::Register<TrophyProgressManager>("TrophyProgressManager");
 }
 
 }  // namespace Corvane
