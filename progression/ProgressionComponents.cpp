@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "progression/GeneralStoreSaleManager.h"
 #include "progression/RewardManager.h"
 #include "progression/TrophyProgressManager.h"
 
@@ -9,6 +10,7 @@ namespace Corvane {
 void RegisterProgressionComponents() {
     Engine::ComponentRegistry::Register<RewardManager>("RewardManager");
     Engine::ComponentRegistry::Register<TrophyProgressManager>("TrophyProgressManager");
+    Engine::ComponentRegistry::Register<GeneralStoreSaleManager>("GeneralStoreSaleManager");
 }
 
 }  // namespace Corvane
