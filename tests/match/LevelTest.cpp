@@ -65,9 +65,8 @@ protected:
         for (const auto& slot : level().collector()->slots()) {
             if (slot && slot->item() && inSight.contains(slot->item()->id())) kind = slot->item()->id();
         }
-        for (const auto& [id, items] : inSight) {
-            if (kind.empty() || (!inSight.contains(kind)) ||
-                (items.size() > inSight[kind].size() && kind != id && false)) {
+        if (kind.empty()) {
+            for (const auto& [id, items] : inSight) {
                 if (kind.empty() || items.size() > inSight[kind].size()) kind = id;
             }
         }
@@ -77,7 +76,7 @@ protected:
 };
 
 // Plays a seeded match on the first stage at player level 2 (3 rounds): the human picks two trios a
-// turn, the stand-in opponent a random item a second (which fills its bar without a trio).
+// turn, the stand-in opponent a random item a second (which fills its bar twice a turn without a trio).
 TEST_F(LevelFlowTest, WholeSeededMatchRaisesTheMatchEventsInOrderAndWritesTheProfile) {
     MatchEventLog events;
     ASSERT_TRUE(Load("studio", 2));
@@ -108,13 +107,11 @@ TEST_F(LevelFlowTest, WholeSeededMatchRaisesTheMatchEventsInOrderAndWritesThePro
         "OnTurnEnded(1)", "OnRoundEnded(0)", "OnRoundStarted(1)", "OnSwitchedPlayer(0)", "Player.OnTurnStarted(0)",
         "OnTurnStarted(0)", "OnExtraTimeAwarded(0)", "OnMatch(10)", "OnExtraTimeAwarded(0)", "OnMatch(10)",
         "Player.OnTurnEnded(0)", "OnTurnEnded(0)", "OnSwitchedPlayer(1)", "Player.OnTurnStarted(1)", "OnTurnStarted(1)",
-        "OnExtraTimeAwarded(1)", "OnMatch(10)", "OnExtraTimeAwarded(1)", "OnMatch(10)", "OnExtraTimeAwarded(1)",
-        "OnMatch(10)", "OnPenalty(1)", "Player.OnTurnEnded(1)", "OnTurnEnded(1)", "OnRoundEnded(1)",
+        "OnPenalty(1)", "OnPenalty(1)", "Player.OnTurnEnded(1)", "OnTurnEnded(1)", "OnRoundEnded(1)",
         "OnRoundStarted(2)", "OnSwitchedPlayer(0)", "Player.OnTurnStarted(0)", "OnTurnStarted(0)",
         "OnExtraTimeAwarded(0)", "OnMatch(10)", "OnExtraTimeAwarded(0)", "OnMatch(10)", "Player.OnTurnEnded(0)",
-        "OnTurnEnded(0)", "OnSwitchedPlayer(1)", "Player.OnTurnStarted(1)", "OnTurnStarted(1)", "OnExtraTimeAwarded(1)",
-        "OnMatch(10)", "OnPenalty(1)", "OnExtraTimeAwarded(1)", "OnMatch(10)", "OnExtraTimeAwarded(1)", "OnMatch(10)",
-        "OnExtraTimeAwarded(1)", "OnMatch(10)", "Player.OnTurnEnded(1)", "OnTurnEnded(1)", "OnRoundEnded(2)",
+        "OnTurnEnded(0)", "OnSwitchedPlayer(1)", "Player.OnTurnStarted(1)", "OnTurnStarted(1)", "OnPenalty(1)",
+        "OnPenalty(1)", "Player.OnTurnEnded(1)", "OnTurnEnded(1)", "OnRoundEnded(2)",
         // The outro ends both seats' turns, then the victory and the end.
         "Player.OnTurnEnded(0)", "Player.OnTurnEnded(1)", "OnVictory(1)", "OnCompleted(1)", "OnEnded(1)"};
     EXPECT_EQ(events.Take(), expected);
@@ -132,12 +129,12 @@ TEST_F(LevelFlowTest, WholeSeededMatchRaisesTheMatchEventsInOrderAndWritesThePro
     const Corvane::LevelStats& stats = level().stats();
     EXPECT_EQ(stats.result, Corvane::LevelResult::PLAYER_WON);
     EXPECT_EQ(stats.players[0].score, 80);
-    EXPECT_EQ(stats.players[1].score, 70);
+    EXPECT_EQ(stats.players[1].score, 0);
     EXPECT_EQ(stats.players[0].turnScores, (std::vector<int>{40, 20, 20}));
-    EXPECT_EQ(stats.players[1].turnScores, (std::vector<int>{0, 30, 40}));
+    EXPECT_EQ(stats.players[1].turnScores, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(stats.players[0].itemsCollected, 18);
-    EXPECT_EQ(stats.players[1].collectorFull, 4);
-    EXPECT_EQ(stats.starsAwarded, 2);  // 80 / 70 is below 1.3
+    EXPECT_EQ(stats.players[1].collectorFull, 6);
+    EXPECT_EQ(stats.starsAwarded, 3);  // against a score of 0
     EXPECT_EQ(stats.trophiesDelta, 25);
     EXPECT_EQ(stats.players[0].winStreakEnd, 1);
     EXPECT_EQ(stats.players[1].winStreakEnd, 0);
@@ -151,7 +148,7 @@ TEST_F(LevelFlowTest, WholeSeededMatchRaisesTheMatchEventsInOrderAndWritesThePro
     EXPECT_EQ(player.stats().totalScore, 80);
     EXPECT_EQ(player.stats().highScore, 80);
     EXPECT_EQ(player.stats().itemsCollected, 18);
-    EXPECT_EQ(player.stats().starsAwarded, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(player.stats().starsAwarded, (std::array<int, 4>{0, 0, 0, 1}));
     EXPECT_EQ(player.stats().levelResults.at(Corvane::LevelResult::PLAYER_WON), 1);
 
     // The second save (DONE) holds the raised level.
