@@ -12,6 +12,7 @@
 #include "match/Combo.h"
 #include "match/Level.h"
 #include "tests/support/EventRecorder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {
@@ -229,6 +230,22 @@ TEST_F(LevelRulesTest, FiveSecondsOfflineEndTheMatchAsTheLocalPlayersDisconnecti
     EXPECT_GE(level().stats().players[0].disconnectionTime, 5.0f);
 }
 
+// The threshold is 8 s in the shipped configuration; away times are measured on the monotonic clock.
+TEST_F(LevelRulesTest, ALongFocusLossEndsTheMatchAndAShortOneDoesNot) {
+    StartTurn();
+    runtime().SetFocused(false);
+    Step(60);
+    runtime().SetFocused(true);
+    Step();
+    EXPECT_EQ(level().state(), State::TURN);
+    runtime().SetFocused(false);
+    Step(9 * 60);
+    runtime().SetFocused(true);
+    Step();
+    EXPECT_EQ(level().state(), State::LEVEL_OUTRO);
+    EXPECT_EQ(level().stats().result, LevelResult::PLAYER_DISCONNECTED);
+}
+
 TEST_F(LevelRulesTest, APauseFreezesTheTurn) {
     StartTurn();
     Step(30);
@@ -251,7 +268,9 @@ TEST_F(LevelRulesTest, LoadRestoresTheLocalPlayerAndTheOpponentInTheirSeats) {
 }
 
 TEST_F(LevelRulesTest, AMissingTemplateLeavesTheLevelUnloaded) {
+    TestSupport::LogCapture log;
     level().Load(GAME_AREA, nullptr);
+    EXPECT_TRUE(log.Contains("no board template", Engine::LogLevel::WARNING));
     EXPECT_FALSE(level().loaded());
     level().Play();
     Step(60);
