@@ -20,9 +20,10 @@ public:
         Purchase() = default;
         explicit Purchase(JsonView json) { Deserialize(json); }
         Purchase(std::string product, const Engine::DateTime& date, const Decimal& price, const Decimal& originalPrice,
-                 std::string originalCurrency);
+                 std::string originalCurrency, std::string transactionId = {});
 
-        // {"product", "date", "price", "originalPrice", "originalCurrency"}; prices as decimal text.
+        // {"product", "date", "price", "originalPrice", "originalCurrency"}, prices as decimal text, and
+        // "transactionId" when there is one (records of older files have none).
         Json Serialize() const;
         // Each member absent reads "", unset or 0.
         void Deserialize(JsonView json);
@@ -41,6 +42,9 @@ public:
         // ISO 4217 code of the local currency.
         const std::string& originalCurrency() const { return m_originalCurrency; }
         void SetOriginalCurrency(std::string value) { m_originalCurrency = std::move(value); }
+        // The store's id of the transaction; "" when unknown.
+        const std::string& transactionId() const { return m_transactionId; }
+        void SetTransactionId(std::string value) { m_transactionId = std::move(value); }
 
     private:
         std::string m_product;
@@ -48,6 +52,7 @@ public:
         Decimal m_price;
         Decimal m_originalPrice;
         std::string m_originalCurrency;
+        std::string m_transactionId;
     };
 
     ProfilePurchases();
@@ -62,9 +67,11 @@ public:
 
     // Records a completed purchase at the end of the history. Does not save.
     void Add(const std::string& product, const Engine::DateTime& date, const Decimal& price,
-             const Decimal& originalPrice, const std::string& originalCurrency);
+             const Decimal& originalPrice, const std::string& originalCurrency, const std::string& transactionId = {});
     // Whether any purchase has exactly this product id (case-sensitive).
     bool WasPurchased(std::string_view product) const;
+    // Whether a purchase carries this transaction id; false for "" (records without one never match).
+    bool HasTransaction(std::string_view transactionId) const;
 
     const std::vector<Purchase>& history() const { return m_history; }
     void SetHistory(std::vector<Purchase> value) { m_history = std::move(value); }

@@ -310,6 +310,25 @@ TEST_F(SectionsII, PurchasesAreFoundByTheirExactProductId) {
                               "originalPrice": "1.79", "originalCurrency": "EUR"})"));
 }
 
+TEST_F(SectionsII, PurchasesKeepTheirTransactionIdAndOlderRecordsHaveNone) {
+    auto& purchases = profile().purchases();
+    purchases.Load(Json::parse(R"({"history": [
+        {"product": "removeAds", "date": "20250101000000", "price": "2.99", "originalPrice": "2.99",
+         "originalCurrency": "USD"},
+        {"product": "coinPack500", "date": "20260105100000", "price": "4.99", "originalPrice": "4.99",
+         "originalCurrency": "USD", "transactionId": "GPA.3301-7"}]})"),
+                   1);
+    ASSERT_EQ(purchases.history().size(), 2u);
+    EXPECT_EQ(purchases.history()[0].transactionId(), "");
+    EXPECT_EQ(purchases.history()[1].transactionId(), "GPA.3301-7");
+    EXPECT_TRUE(purchases.HasTransaction("GPA.3301-7"));
+    EXPECT_FALSE(purchases.HasTransaction("GPA.3301"));
+    EXPECT_FALSE(purchases.HasTransaction(""));  // the older record does not match an unknown id
+    const Json saved = purchases.Save(DateTime::MinValue);
+    EXPECT_FALSE(saved["history"][0].contains("transactionId"));
+    EXPECT_EQ(saved["history"][1]["transactionId"], "GPA.3301-7");
+}
+
 TEST_F(SectionsII, ResetReturnsEverySectionToItsDefaults) {
     const Json defaults = profile().Serialize(DateTime::MinValue);
     for (const auto& [key, stored] : STORED_SECTIONS) {
