@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "progression/DailyTasksManager.h"
 #include "progression/GeneralStoreSaleManager.h"
 #include "progression/RewardManager.h"
 #include "progression/TrophyProgressManager.h"
@@ -11,6 +12,7 @@ void RegisterProgressionComponents() {
     Engine::ComponentRegistry::Register<RewardManager>("RewardManager");
     Engine::ComponentRegistry::Register<TrophyProgressManager>("TrophyProgressManager");
     Engine::ComponentRegistry::Register<GeneralStoreSaleManager>("GeneralStoreSaleManager");
+    Engine::ComponentRegistry::Register<DailyTasksManager>("DailyTasksManager");
 }
 
 }  // namespace Corvane
