@@ -4,12 +4,14 @@
 #include "services/GameServicesInitializer.h"
 #include "services/RemoteCatalogues.h"
 #include "services/RemoteConfigClient.h"
+#include "services/UserCountryFinder.h"
 
 namespace Corvane {
 
 void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<GameServicesInitializer>("GameServicesInitializer");
     Engine::ComponentRegistry::Register<RemoteConfigClient>("RemoteConfigClient");
+    Engine::ComponentRegistry::Register<UserCountryFinder>("UserCountryFinder");
     RegisterRemoteCatalogues();
 }
 
