@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace App {
 namespace {
@@ -178,6 +179,19 @@ std::string CommandLine::Usage() const {
 
 std::string CommandLine::Usage(const Command& command) const {
     return "usage:\n" + CommandUsage(command, !m_commands.empty() && &m_commands.front() == &command);
+}
+
+std::string DefaultDataFolder() {
+    if (const char* explicitFolder = std::getenv("TESSAVALE_DATA"); explicitFolder && *explicitFolder)
+        return explicitFolder;
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        base = std::filesystem::temp_directory_path();
+    return (base / "tessavale").string();
 }
 
 }  // namespace App

@@ -54,6 +54,9 @@ private:
     std::map<std::string, std::string> m_values;  // a switch holds ""
 };
 
+// The data folder: $TESSAVALE_DATA, else $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale.
+std::string DefaultDataFolder();
+
 class CommandLine {
 public:
     // `commands[0]` is the default command. `environment` closes the full help: lines that describe the

@@ -1,5 +1,7 @@
 #include "app/PlayCommand.h"
 
+#include "app/CommandLine.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,21 +20,7 @@ namespace {
 
 constexpr double SCREENSHOT_FRAME = 1.0 / 60.0;
 constexpr int EXIT_NO_DISPLAY = 2;
-constexpr int EXIT_USAGE = 64;
-
-// The data folder: $TESSAVALE_DATA, else $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale.
-std::string DefaultDataFolder() {
-    if (const char* explicitFolder = std::getenv("TESSAVALE_DATA"); explicitFolder && *explicitFolder)
-        return explicitFolder;
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".local" / "share";
-    else
-        base = std::filesystem::temp_directory_path();
-    return (base / "tessavale").string();
-}
+constexpr int EXIT_USAGE = 2;  // as every other command line mistake
 
 struct PlayArguments {
     std::string dataFolder;
@@ -62,7 +50,7 @@ int Usage(const std::string& problem) {
 
 int RunPlay(int argc, char** argv) {
     PlayArguments args;
-    args.dataFolder = DefaultDataFolder();
+    args.dataFolder = App::DefaultDataFolder();
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const bool hasValue = i + 1 < argc;

@@ -37,7 +37,7 @@ constexpr int OVERSAMPLE = 4;
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "tessavale portraits: %s\nusage: tessavale portraits [--out DIR] [--size N]\n",
                  problem.c_str());
-    return 64;
+    return 2;  // as every other command line mistake
 }
 
 // Every drawn corner of the template in world space: mesh vertices, or hull points for hull-only shapes.

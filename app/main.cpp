@@ -32,26 +32,12 @@ namespace {
 constexpr double FRAME_TIME = 1.0 / 60.0;
 constexpr double DEFAULT_BOOT_SECONDS = 60.0;
 
-// The data folder: $TESSAVALE_DATA, else $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale.
-std::string DataFolder() {
-    if (const char* explicitFolder = std::getenv("TESSAVALE_DATA"); explicitFolder && *explicitFolder)
-        return explicitFolder;
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".local" / "share";
-    else
-        base = std::filesystem::temp_directory_path();
-    return (base / "tessavale").string();
-}
-
 // `boot`: the boot of one start, in game time, stopped after `--seconds` of frames at the latest.
 int Boot(const App::Arguments& arguments) {
     const double limitSeconds = arguments.Number("--seconds", DEFAULT_BOOT_SECONDS);
 
     Engine::RuntimeOptions options;
-    options.dataFolder = DataFolder();
+    options.dataFolder = App::DefaultDataFolder();
     options.frameTime = FRAME_TIME;
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);

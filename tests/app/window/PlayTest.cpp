@@ -132,9 +132,9 @@ TEST_F(PlayCommandTest, WithoutADisplayItSaysSoAndEndsWithTwo) {
 
 TEST_F(PlayCommandTest, BadArgumentsAreRefusedWithTheUsage) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Play({"play", "--width", "wide"}), 64);
-    EXPECT_EQ(Play({"play", "--frames"}), 64);
-    EXPECT_EQ(Play({"play", "--colour", "red"}), 64);
+    EXPECT_EQ(Play({"play", "--width", "wide"}), 2);
+    EXPECT_EQ(Play({"play", "--frames"}), 2);
+    EXPECT_EQ(Play({"play", "--colour", "red"}), 2);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("usage: tessavale play"), std::string::npos);
 }
