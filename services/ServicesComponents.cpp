@@ -5,6 +5,7 @@
 #include "services/RemoteCatalogues.h"
 #include "services/RemoteConfigClient.h"
 #include "services/UserCountryFinder.h"
+#include "services/VersionUpdateManager.h"
 
 namespace Corvane {
 
@@ -12,6 +13,7 @@ void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<GameServicesInitializer>("GameServicesInitializer");
     Engine::ComponentRegistry::Register<RemoteConfigClient>("RemoteConfigClient");
     Engine::ComponentRegistry::Register<UserCountryFinder>("UserCountryFinder");
+    Engine::ComponentRegistry::Register<VersionUpdateManager>("VersionUpdateManager");
     RegisterRemoteCatalogues();
 }
 
