@@ -183,8 +183,13 @@ TEST_F(DailyTasksTest, OfflineNothingChanges) {
     EXPECT_EQ(tasks->timeRemaining(), TimeSpan::MaxValue);
     Day().SetProgress(6);
     EXPECT_FALSE(tasks->rewardsPending());
-    tasks->HandleVictory();
+    auto* level = Engine::Node::Create("Level")->AddComponent<Corvane::Level>();
+    saves = 0;
+    Corvane::Level::OnVictory.Raise(*level);
     EXPECT_EQ(Day().pending(), 0);
+    EXPECT_EQ(Day().progress(), 6);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(tasks->timeRemaining(), TimeSpan::MaxValue);
 }
 
 TEST_F(DailyTasksTest, ACatalogueThatCannotDrawLeavesTheDayAsItWas) {
