@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
+#include "engine/platform/ResourceFiles.h"
 #include "foundation/types/ProgressGate.h"
 #include "profile/ProgressGateManager.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -195,6 +197,20 @@ TEST_F(RewardCatalogueTest, FeatureRewardsOpenTheirGates) {
     EXPECT_EQ(*received[0]->parameters->Get<std::string>("rewardName"), "freeBoosterBox");
     EXPECT_EQ(*received[1]->parameters->Get<std::string>("rewardName"), "bonusFtue");
     EXPECT_EQ(*received[2]->parameters->Get<std::string>("rewardType"), "avatar");
+}
+
+TEST_F(RewardCatalogueTest, WithoutTheLocalCatalogueTheManagerStaysUnloaded) {
+    TestSupport::TempFolder resources;
+    Engine::ResourceFiles::SetFolder(resources.path());
+    int loaded = 0;
+    auto listen = Corvane::RewardManager::OnLoaded.Subscribe(nullptr, [&] { ++loaded; });
+    TestSupport::LogCapture log;
+    auto* manager = Engine::Node::Create("Missing")->AddComponent<Corvane::RewardManager>();
+    manager->Init();
+    Engine::ResourceFiles::Reset();
+    EXPECT_FALSE(manager->initialized());
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::WARNING), 1);
 }
 
 }  // namespace
