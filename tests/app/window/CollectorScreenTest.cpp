@@ -74,16 +74,7 @@ TEST_F(WindowTest, AClickOnAPileItemSendsItIntoTheDrawnBar) {
     ASSERT_LT(point.x, WIDTH);
     ASSERT_GT(point.y, 0);
     ASSERT_LT(point.y, HEIGHT);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(host().window());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = static_cast<int>(point.x);
-        event.button.y = HEIGHT - static_cast<int>(point.y);
-        SDL_PushEvent(&event);
-    }
+    Click(point.x, point.y);
     Step(1);
     ASSERT_EQ(Engine::Input::touchCount(), 1);
     const Engine::Touch touch = Engine::Input::GetTouch(0);

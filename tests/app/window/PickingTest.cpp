@@ -56,16 +56,7 @@ TEST_F(PickingTest, AClickAtAnItemsProjectedPointPicksThatItem) {
     EXPECT_GT(blue.b, 2 * blue.r) << blue.r << "," << blue.g << "," << blue.b;
 
     // A real click there: window points count from the top-left.
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = SDL_GetWindowID(host().window());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = static_cast<int>(blockPoint.x);
-        event.button.y = HEIGHT - static_cast<int>(blockPoint.y);
-        SDL_PushEvent(&event);
-    }
+    Click(blockPoint.x, blockPoint.y);
     Step(1);
     ASSERT_EQ(Engine::Input::touchCount(), 1);
     const Engine::Touch touch = Engine::Input::GetTouch(0);

@@ -18,22 +18,6 @@ namespace {
 class WindowInputTest : public WindowTest {
 protected:
     Uint32 windowId() { return SDL_GetWindowID(host().window()); }
-
-    // Screen points (bottom-left origin) to window points (top-left origin).
-    void Click(float x, float y) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.windowID = windowId();
-            event.button.which = 0;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = static_cast<int>(x);
-            event.button.y = HEIGHT - static_cast<int>(y);
-            SDL_PushEvent(&event);
-        }
-    }
     void Key(SDL_Keycode key, bool down) {
         SDL_Event event{};
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;

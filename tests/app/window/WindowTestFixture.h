@@ -4,6 +4,8 @@
 // read back the pictures it draws.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -73,6 +75,22 @@ protected:
     // Frames through the window: its input, the runtime's frame, drawing and presenting.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) m_host->StepFrame(FRAME);
+    }
+    // A real left click pushed to the window at a screen point (bottom-left origin; window points count
+    // from the top-left), delivered by the next frame.
+    void Click(float x, float y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = SDL_GetWindowID(m_host->window());
+            event.button.which = 0;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<int>(x);
+            event.button.y = HEIGHT - static_cast<int>(y);
+            SDL_PushEvent(&event);
+        }
     }
     Engine::RgbaImage Capture() { return m_host->Capture(); }
     // Keeps a picture of what a test saw when asked to ($TESSAVALE_WINDOW_SHOTS names a folder).
