@@ -44,13 +44,6 @@ std::string ServerJson(const std::string& serverTime) {
     return R"({"status":"ok","data":{"timezone":"UTC","servertime":")" + serverTime + R"("}})";
 }
 
-Reply Answer(std::string body, int status = 200) {
-    Reply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    return reply;
-}
-
 // 2024-03-05 17:04:09.25 UTC, as the service's sample reply has it.
 const DateTime SERVER_TIME = DateTime(2024, 3, 5, 17, 4, 9, 250, DateTimeKind::UTC);
 const char* SERVER_TEXT = "2024-03-05 17:04:09.250000";
@@ -171,7 +164,7 @@ TEST(OnlineTimeReply, RefusesWhatIsNotBase64OfGzipOfTheExpectedJson) {
 }
 
 TEST_F(OnlineTimeTest, AGoodAnswerMakesTheClockTellServerTimeOnTheMonotonicClock) {
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     EXPECT_FALSE(clock->ready());
     EXPECT_EQ(clock->utcNow(), DeviceUtc());  // before the first answer: the device's time
 
@@ -209,7 +202,7 @@ TEST_F(OnlineTimeTest, AGoodAnswerMakesTheClockTellServerTimeOnTheMonotonicClock
 }
 
 TEST_F(OnlineTimeTest, TheDebugSwitchTakesReadinessButNotTheServerTime) {
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
     clock->SetCheatForceOffline(true);
@@ -224,9 +217,9 @@ class OnlineTimeFailureTest : public OnlineTimeTest, public ::testing::WithParam
 protected:
     Reply FailingReply() const {
         const std::string which = GetParam();
-        if (which == "fiveFractionDigits") return Answer(Gzipped(ServerJson("2024-03-05 17:04:09.25000")));
-        if (which == "status500") return Answer(Gzipped(ServerJson(SERVER_TEXT)), 500);
-        if (which == "notGzip") return Answer(Engine::Base64::Encode(ServerJson(SERVER_TEXT)));
+        if (which == "fiveFractionDigits") return Reply::With(Gzipped(ServerJson("2024-03-05 17:04:09.25000")));
+        if (which == "status500") return Reply::With(Gzipped(ServerJson(SERVER_TEXT)), 500);
+        if (which == "notGzip") return Reply::With(Engine::Base64::Encode(ServerJson(SERVER_TEXT)));
         Reply silent;  // "timeout": the service never answers
         silent.noAnswer = true;
         return silent;
@@ -254,7 +247,7 @@ TEST_P(OnlineTimeFailureTest, FailsOnceAndRetriesTenSecondsLater) {
     EXPECT_EQ(clock->state(), State::ERROR);
 
     // The service is mended: the retry after the last failure brings the clock online.
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     EXPECT_NEAR(StepUntil([&] { return clock->ready(); }, 20.0), OnlineTimeManager::RETRY_INTERVAL, 0.1);
     EXPECT_EQ(synchronizations, 1);
     EXPECT_EQ(failures, 2);
@@ -266,12 +259,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, OnlineTimeFailureTest,
                          ::testing::Values("fiveFractionDigits", "status500", "timeout", "notGzip"));
 
 TEST_F(OnlineTimeTest, AResumeTakesTheTrustedTimeAwayUntilTheNextAnswer) {
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
     ASSERT_TRUE(clock->ready());
 
-    Reply slow = Answer(Gzipped(ServerJson("2024-03-05 18:00:00.000000")));
+    Reply slow = Reply::With(Gzipped(ServerJson("2024-03-05 18:00:00.000000")));
     slow.delay = 1.0;
     server.Script("/", slow);
     runtime().SetPaused(true);
@@ -290,7 +283,7 @@ TEST_F(OnlineTimeTest, AResumeTakesTheTrustedTimeAwayUntilTheNextAnswer) {
 }
 
 TEST_F(OnlineTimeTest, RegainingFocusAsksAgainOnlyWithoutANetwork) {
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
     runtime().SetFocused(true);
@@ -303,7 +296,7 @@ TEST_F(OnlineTimeTest, RegainingFocusAsksAgainOnlyWithoutANetwork) {
 TEST_F(OnlineTimeTest, WithTheShippedEmptyHostNoRequestEverLeaves) {
     Engine::BuildSettings::Unset(OnlineTimeManager::HOST_SETTING);  // back to the shipped settings file
     ASSERT_EQ(OnlineTimeManager::URL(), "");
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     TestSupport::LogCapture log;
     const auto written = Engine::Http::requestsWritten();
 
@@ -318,7 +311,7 @@ TEST_F(OnlineTimeTest, WithTheShippedEmptyHostNoRequestEverLeaves) {
 
 TEST_F(OnlineTimeTest, TheOffsetAppliesOnlyWhileTheDebugLockIsOpenAndIsKeptWhenSet) {
     Corvane::DebugLockProvider::SetCurrent(&lock);
-    server.Script("/", Answer(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
 

@@ -28,13 +28,6 @@ using State = UserCountryFinder::State;
 
 const char* TOKEN = "Xq7-Lm2_Rt9.Vb4Nc8Kd3Wf6Hj";  // 26 characters, like the real one
 
-Reply Answer(std::string body, int status = 200) {
-    Reply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    return reply;
-}
-
 class UserCountryFinderTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
@@ -97,7 +90,7 @@ TEST_F(UserCountryFinderTest, ACachedCountryAnswersOnTheNextFrameWithoutAnyReque
 }
 
 TEST_F(UserCountryFinderTest, AsksTheServiceWithTheTokenAndCachesTheAnswerForEveryFinder) {
-    server.Script("/country_corv", Answer("de\n"));
+    server.Script("/country_corv", Reply::With("de\n"));
     UserCountryFinder* finder = MakeFinder();
     EXPECT_EQ(Ask(finder), std::vector<std::string>{"DE"});
     EXPECT_EQ(Cached(), "DE");
@@ -122,12 +115,12 @@ TEST_F(UserCountryFinderTest, FailuresFallBackToTheLocaleOnlyWhenAllowed) {
         std::optional<std::string> cached;
     };
     const std::vector<Case> cases = {
-        {"error status, no fallback", Answer("GB", 500), false, "", std::nullopt},
-        {"error status, fallback", Answer("GB", 503), true, "DE", "DE"},
-        {"empty reply, no fallback", Answer(""), false, "", ""},
-        {"empty reply, fallback", Answer(""), true, "DE", "DE"},
-        {"not a code, no fallback", Answer("<html>oops</html>"), false, "", ""},
-        {"not a code, fallback", Answer("GBR"), true, "DE", "DE"},
+        {"error status, no fallback", Reply::With("GB", 500), false, "", std::nullopt},
+        {"error status, fallback", Reply::With("GB", 503), true, "DE", "DE"},
+        {"empty reply, no fallback", Reply::With(""), false, "", ""},
+        {"empty reply, fallback", Reply::With(""), true, "DE", "DE"},
+        {"not a code, no fallback", Reply::With("<html>oops</html>"), false, "", ""},
+        {"not a code, fallback", Reply::With("GBR"), true, "DE", "DE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +149,7 @@ TEST_F(UserCountryFinderTest, ATimeoutAnswersAfterFourSecondsWithTheLocaleOrNoth
 }
 
 TEST_F(UserCountryFinderTest, ARequestInFlightRefusesASecondAskAndKeepsTheFirstCallback) {
-    Reply slow = Answer("IT");
+    Reply slow = Reply::With("IT");
     slow.delay = 0.5;
     server.Script("/country_corv", slow);
     UserCountryFinder* finder = MakeFinder();
@@ -187,7 +180,7 @@ TEST_F(UserCountryFinderTest, ResetForgetsTheCachedCountry) {
     Engine::Preferences::SetString(UserCountryFinder::PLAYER_PREFS_KEY, "ES");
     UserCountryFinder::ResetCountry();
     EXPECT_EQ(Cached(), std::nullopt);
-    server.Script("/country_corv", Answer("PT"));
+    server.Script("/country_corv", Reply::With("PT"));
     EXPECT_EQ(Ask(MakeFinder()), std::vector<std::string>{"PT"});
 }
 

@@ -25,13 +25,6 @@ namespace {
 
 const char* PATH = "/sorvello/live/versions.json";
 
-Reply Answer(std::string body, int status = 200) {
-    Reply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    return reply;
-}
-
 class VersionUpdateTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
@@ -105,7 +98,7 @@ TEST_F(VersionUpdateTest, TheFirstMatchingConditionInDocumentOrderWins) {
 }
 
 TEST_F(VersionUpdateTest, DownloadsTheManifestAndOffersTheSuggestedUpdate) {
-    server.Script(PATH, Answer(R"({"versions":{"<=0.1.0":{"android":"suggested"}}})"));
+    server.Script(PATH, Reply::With(R"({"versions":{"<=0.1.0":{"android":"suggested"}}})"));
     VersionUpdateManager* manager = Make();
     EXPECT_FALSE(manager->HandleSuggestedUpdate());  // INITIAL
     manager->Init();
@@ -129,7 +122,7 @@ TEST_F(VersionUpdateTest, DownloadsTheManifestAndOffersTheSuggestedUpdate) {
 }
 
 TEST_F(VersionUpdateTest, AnErrorStatusRetriesAfterFiveMinutes) {
-    server.Script(PATH, Answer("oops", 500));
+    server.Script(PATH, Reply::With("oops", 500));
     VersionUpdateManager* manager = Make();
     manager->Init();
     StepWhileRetrieving(manager);
@@ -138,7 +131,7 @@ TEST_F(VersionUpdateTest, AnErrorStatusRetriesAfterFiveMinutes) {
     RunFor(290.0);
     EXPECT_EQ(manager->state(), State::ERROR);
     EXPECT_EQ(server.RequestCount(), 1u);
-    server.Script(PATH, Answer(R"({"versions":{"0.1.0":{"android":"mandatory"}}})"));
+    server.Script(PATH, Reply::With(R"({"versions":{"0.1.0":{"android":"mandatory"}}})"));
     RunFor(11.0);
     StepWhileRetrieving(manager);
     EXPECT_EQ(manager->state(), State::DONE);

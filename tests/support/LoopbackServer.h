@@ -31,6 +31,14 @@ public:
         bool chunked = false;   // send the body in chunks, without a Content-Length
         double delay = 0.0;     // virtual seconds after the request came in
         bool noAnswer = false;  // hold the request until the server stops
+
+        // A plain reply: this body with this status, sent at once.
+        static Reply With(std::string body, int status = 200) {
+            Reply reply;
+            reply.status = status;
+            reply.body = std::move(body);
+            return reply;
+        }
     };
 
     struct Received {
