@@ -16,7 +16,7 @@
 #include "foundation/Utils.h"
 #include "profile/Profile.h"
 #include "sdk/cloudservices/CloudServices.h"
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 #include "ui/navigation/ScreenManager.h"
 #include "ui/presentation/MusicManager.h"
 

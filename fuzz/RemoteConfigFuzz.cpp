@@ -9,7 +9,7 @@
 #include "foundation/Config.h"
 #include "foundation/JsonView.h"
 #include "fuzz/FuzzSupport.h"
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 
 using Corvane::RemoteConfigClient;
 

@@ -1,11 +1,11 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "services/GameServicesInitializer.h"
-#include "services/RemoteCatalogues.h"
-#include "services/RemoteConfigClient.h"
-#include "services/UserCountryFinder.h"
-#include "services/VersionUpdateManager.h"
+#include "services/cloudservices/GameServicesInitializer.h"
+#include "services/cloudservices/RemoteCatalogues.h"
+#include "services/cloudservices/RemoteConfigClient.h"
+#include "services/segmentation/UserCountryFinder.h"
+#include "services/versionupdate/VersionUpdateManager.h"
 
 namespace Corvane {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "profile/Profile.h"
 #include "sdk/cloudservices/LocalCloudServices.h"
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 #include "tests/boot/BootTestFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

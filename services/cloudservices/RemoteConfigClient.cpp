@@ -1,4 +1,4 @@
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 #include "engine/core/Fields.h"
 
 #include <exception>

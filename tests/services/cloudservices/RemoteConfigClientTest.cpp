@@ -2,10 +2,10 @@
 // handed to Config ("config.<key>" over existing keys only, the rest reported) and to the catalogues
 // registered by name, each on its own; the last set handed again when a receiver finishes loading; and
 // the player described without ever making the profile early.
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 
 #include "match/content/StageManager.h"
-#include "services/RemoteCatalogues.h"
+#include "services/cloudservices/RemoteCatalogues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "services/RemoteCatalogues.h"
+#include "services/cloudservices/RemoteCatalogues.h"
 
 #include "match/content/StageManager.h"
 #include "progression/RewardManager.h"
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 
 namespace Corvane {
 

@@ -2,7 +2,7 @@
 // next frame without traffic; a lookup sends the authorised GET and caches what comes back; failures fall
 // back to the device locale only when the finder allows it; a request in flight refuses a second ask;
 // only two-letter codes count. The legal pages open by country code.
-#include "services/UserCountryFinder.h"
+#include "services/segmentation/UserCountryFinder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/nativebridge/LocalNativeBridge.h"
-#include "services/Legal.h"
+#include "services/legal/Legal.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
 

@@ -1,4 +1,4 @@
-#include "services/VersionUpdateManager.h"
+#include "services/versionupdate/VersionUpdateManager.h"
 
 #include <gtest/gtest.h>
 

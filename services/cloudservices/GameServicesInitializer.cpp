@@ -1,4 +1,4 @@
-#include "services/GameServicesInitializer.h"
+#include "services/cloudservices/GameServicesInitializer.h"
 
 #include <exception>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "foundation/AnalyticsManager.h"
 #include "sdk/cloudservices/CloudServices.h"
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 
 namespace Corvane {
 

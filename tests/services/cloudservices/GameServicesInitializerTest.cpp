@@ -1,7 +1,7 @@
 // The cloud-services starter: it starts the platform as it wakes, with the production environment and the
 // player id, and starts the remote configuration only once the platform is up; a failed or silent start
 // leaves it idle. Whoever asks for a start later gets the same one.
-#include "services/GameServicesInitializer.h"
+#include "services/cloudservices/GameServicesInitializer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "foundation/AnalyticsManager.h"
 #include "sdk/cloudservices/LocalCloudServices.h"
-#include "services/RemoteConfigClient.h"
+#include "services/cloudservices/RemoteConfigClient.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestRuntime.h"
 

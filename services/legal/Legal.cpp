@@ -1,4 +1,4 @@
-#include "services/Legal.h"
+#include "services/legal/Legal.h"
 
 #include <map>
 

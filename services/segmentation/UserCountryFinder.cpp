@@ -1,4 +1,4 @@
-#include "services/UserCountryFinder.h"
+#include "services/segmentation/UserCountryFinder.h"
 
 #include <utility>
 
