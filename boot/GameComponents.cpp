@@ -1,5 +1,6 @@
 #include "boot/GameComponents.h"
 
+#include "ai/AIComponents.h"
 #include "boot/Loader.h"
 #include "boot/LoadingUI.h"
 #include "engine/core/ComponentRegistry.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents() {
     RegisterProfileComponents();
     RegisterUiComponents();
     RegisterMatchComponents();
+    RegisterAiComponents();
     RegisterProgressionComponents();
     RegisterServicesComponents();
     RegisterBootComponents();

@@ -35,6 +35,10 @@ public:
 
     // The difficulty row this opponent plays at (recorded per turn in the statistics).
     virtual int difficulty() const { return 0; }
+    // Makes that row the one in force (the debug page and AI-against-AI tools; no range check).
+    virtual void SetDifficulty(int difficulty) { (void)difficulty; }
+    // The highest row there is (0 for the stand-in).
+    virtual int maxDifficulty() const { return 0; }
     // After a match: updates the difficulty stored in the profile from the final scores.
     virtual void AdjustBaseDifficulty() {}
 

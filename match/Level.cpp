@@ -100,7 +100,8 @@ float Level::RoundTurnDuration(float seconds) {
 }
 
 float Level::ConfiguredTurnDuration() const {
-    const bool firstMatch = Profile::instance().player().level() == 0;
+    // Simulated matches never play under the first match's rules.
+    const bool firstMatch = !m_simulation && Profile::instance().player().level() == 0;
     return RoundTurnDuration(
         config().GetValue<float>(firstMatch ? "game.ftue.turnDurationLevel1" : "game.level.turnDuration", 0.0f));
 }
@@ -118,6 +119,16 @@ int Level::ChooseStartingPlayer() const {
 
 void Level::Load(const Engine::Rect& gameArea, const LevelProperties* level, bool applyEase) {
     (void)applyEase;
+    m_simulation.reset();
+    LoadMatch(gameArea, level);
+}
+
+void Level::LoadSimualtion(const Engine::Rect& gameArea, const LevelProperties* level, const SimulationSetup& setup) {
+    m_simulation = setup;
+    LoadMatch(gameArea, level);
+}
+
+void Level::LoadMatch(const Engine::Rect& gameArea, const LevelProperties* level) {
     if (!m_initialised) Init();
     if (!level || !level->items || level->items->empty()) {
         Engine::Log::Warning("Level: no board template to load; the match is not loaded");
@@ -125,17 +136,23 @@ void Level::Load(const Engine::Rect& gameArea, const LevelProperties* level, boo
         return;
     }
     Profile& profile = Profile::instance();
+    const SimulationSetup* simulated = simulation();
     const int playerLevel = profile.player().level();
-    index = playerLevel;
+    index = simulated ? simulated->level : playerLevel;
     originalIndex = level->index;
 
-    // A simulation may have put computer players in both seats: a normal match always has the local
-    // player in seat 0 and the opponent in seat 1.
-    if (!m_players[LOCAL_PLAYER_INDEX] || m_players[LOCAL_PLAYER_INDEX]->type() != Player::Type::HUMAN) {
-        m_players[LOCAL_PLAYER_INDEX] = std::make_unique<HumanPlayer>(LOCAL_PLAYER_INDEX, *this);
-    }
-    if (!m_players[OPPONENT_INDEX] || m_players[OPPONENT_INDEX]->type() != Player::Type::AI) {
-        m_players[OPPONENT_INDEX] = AIPlayer::Create(OPPONENT_INDEX, *this);
+    if (simulated) {
+        // Fresh computer players in both seats for every simulated match.
+        for (int seat = 0; seat < 2; ++seat) m_players[static_cast<std::size_t>(seat)] = AIPlayer::Create(seat, *this);
+    } else {
+        // A simulation may have put computer players in both seats: a normal match always has the local
+        // player in seat 0 and the opponent in seat 1.
+        if (!m_players[LOCAL_PLAYER_INDEX] || m_players[LOCAL_PLAYER_INDEX]->type() != Player::Type::HUMAN) {
+            m_players[LOCAL_PLAYER_INDEX] = std::make_unique<HumanPlayer>(LOCAL_PLAYER_INDEX, *this);
+        }
+        if (!m_players[OPPONENT_INDEX] || m_players[OPPONENT_INDEX]->type() != Player::Type::AI) {
+            m_players[OPPONENT_INDEX] = AIPlayer::Create(OPPONENT_INDEX, *this);
+        }
     }
 
     if (m_board) {
@@ -144,18 +161,26 @@ void Level::Load(const Engine::Rect& gameArea, const LevelProperties* level, boo
     }
     if (m_combo) {
         m_combo->Load();
-        m_combo->Reset(playerLevel == 1 || playerLevel == 2 ? StartingMultiplierForLevel(playerLevel) : 1);
+        if (!simulated) {
+            m_combo->Reset(playerLevel == 1 || playerLevel == 2 ? StartingMultiplierForLevel(playerLevel) : 1);
+        }
     }
     m_bonusItems->Reset();
     if (m_collector) m_collector->Load();
-    for (auto& seat : m_players) seat->Load(nullptr);
+    for (std::size_t seat = 0; seat < m_players.size(); ++seat) {
+        m_players[seat]->Load(simulated ? &simulated->players[seat] : nullptr);
+    }
 
     turnDuration = timeRemaining = ConfiguredTurnDuration();
     round = 0;
-    totalRounds = config().GetValue<int>(playerLevel == 0   ? "game.ftue.firstMatchRounds"
-                                         : playerLevel == 1 ? "game.ftue.secondMatchRounds"
-                                                            : "game.level.rounds",
-                                         0);
+    if (simulated) {
+        totalRounds = simulated->rounds;
+    } else {
+        totalRounds = config().GetValue<int>(playerLevel == 0   ? "game.ftue.firstMatchRounds"
+                                             : playerLevel == 1 ? "game.ftue.secondMatchRounds"
+                                                                : "game.level.rounds",
+                                             0);
+    }
     SetPaused(false);
     timerTicking = true;
     if (m_board) {
@@ -173,10 +198,15 @@ void Level::Load(const Engine::Rect& gameArea, const LevelProperties* level, boo
             m_players[static_cast<std::size_t>(seat)]->winStreak();
     }
 
-    startingPlayerIndex = ChooseStartingPlayer();
-    ProfilePlayer::Stats& lifetime = profile.player().stats();
-    lifetime.consecutiveOpponentStarted =
-        startingPlayerIndex == OPPONENT_INDEX ? lifetime.consecutiveOpponentStarted + 1 : 0;
+    if (simulated) {
+        startingPlayerIndex =
+            simulated->randomStartingPlayer ? Engine::Random::Range(0, 2) : std::clamp(simulated->startingPlayer, 0, 1);
+    } else {
+        startingPlayerIndex = ChooseStartingPlayer();
+        ProfilePlayer::Stats& lifetime = profile.player().stats();
+        lifetime.consecutiveOpponentStarted =
+            startingPlayerIndex == OPPONENT_INDEX ? lifetime.consecutiveOpponentStarted + 1 : 0;
+    }
     profile.Save();
 
     currentPlayerIndex = startingPlayerIndex - 1;
@@ -588,7 +618,7 @@ void Level::Finish() {
 // ---- rules
 
 bool Level::IsNoOpponentLevel() const {
-    return Profile::instance().player().level() == 0;
+    return !m_simulation && Profile::instance().player().level() == 0;
 }
 
 float Level::GetCollectorFullPenalty() const {

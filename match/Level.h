@@ -16,6 +16,7 @@
 // Sections: types · constants · events · setup · flow · rules · queries · lifecycle
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@
 #include "match/LevelEvents.h"
 #include "match/LevelStats.h"
 #include "match/Player.h"
+#include "match/SimulationSetup.h"
 
 namespace Corvane {
 
@@ -87,6 +89,10 @@ public:
     // Prepares a match of the local player against the opponent on the template. A missing template (or
     // one without items) leaves the level unloaded, with a warning.
     void Load(const Engine::Rect& gameArea, const LevelProperties* level, bool applyEase = false);
+    // An AI-against-AI match on the template: as Load, with a computer player in each seat loaded with its
+    // preset, the setup's level, rounds and starting seat, no first-match rules, the combo only loaded and
+    // the profile's starting statistic untouched.
+    void LoadSimualtion(const Engine::Rect& gameArea, const LevelProperties* level, const SimulationSetup& setup);
     void Play();
     // The local player quits.
     void Abort();
@@ -120,6 +126,8 @@ public:
     State state() const { return m_state; }
     float stateTime() const { return m_timer; }
     bool loaded() const { return m_loaded; }
+    // The setup of the loaded match while it is an AI-against-AI one, else null.
+    const SimulationSetup* simulation() const { return m_simulation ? &*m_simulation : nullptr; }
     bool paused() const { return m_paused; }
     void SetPaused(bool paused);
     float gameTimeScale() const { return m_gameTimeScale; }
@@ -154,6 +162,8 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    // The steps Load and LoadSimualtion share (the setup, when there is one, is already in m_simulation).
+    void LoadMatch(const Engine::Rect& gameArea, const LevelProperties* level);
     void SetState(State state);
     void UpdatePlayers();
     // False when the match was ended by the check.
@@ -187,6 +197,7 @@ private:
     Engine::Ref<Combo> m_combo;
     std::array<std::unique_ptr<Player>, 2> m_players;
     LevelStats m_stats;
+    std::optional<SimulationSetup> m_simulation;
     double m_focusLostTime = -1.0;  // monotonic seconds of the last focus loss; -1 while none
     float m_levelOutroDuration = 0.0f;
     float m_gameTimeScale = 1.0f;

@@ -201,6 +201,7 @@ bool Profile::DecodeDocument(std::string text, bool encrypted, Json& document, s
 }
 
 bool Profile::Save(bool encrypted) {
+    if (m_savingSuspended) return false;
     if (m_savesRefused) {
         // The load said so in its error line; one line per save would only bury it.
         OnPostSave.Raise(false);

@@ -105,6 +105,10 @@ public:
     bool isNew() const { return m_isNew; }
     // True when this session writes nothing (see Load).
     bool savesRefused() const { return m_savesRefused; }
+    // While suspended (an AI-against-AI batch plays on a scratch copy of the profile) Save writes nothing,
+    // raises nothing and returns false, so the player's file stays exactly as it was.
+    void SetSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
+    bool savingSuspended() const { return m_savingSuspended; }
 
     // ---- document
     // {"version": 1, each section under its key}. A section whose Save fails is left out. Save passes the
@@ -189,6 +193,7 @@ private:
     // Set when this session must not write the file: it could not be read, or what a save would drop could
     // not be copied aside first.
     bool m_savesRefused = false;
+    bool m_savingSuspended = false;
     // What the last Deserialize had to drop: sections reset for unreadable content, unknown members.
     int m_dropped = 0;
 };

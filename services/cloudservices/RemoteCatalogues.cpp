@@ -1,5 +1,6 @@
 #include "services/cloudservices/RemoteCatalogues.h"
 
+#include "ai/AIParametersManager.h"
 #include "match/content/StageManager.h"
 #include "progression/RewardManager.h"
 #include "services/cloudservices/RemoteConfigClient.h"
@@ -20,7 +21,6 @@ void RegisterRemoteCatalogues() {
     };
     RemoteConfigClient::RegisterReceiver("rewards", std::move(rewards));
 
-    // "ai" takes its place after "stages" once its catalogue exists.
     RemoteConfigClient::Receiver stages;
     stages.ready = [] {
         const StageManager* catalogue = StageManager::instance.get();
@@ -33,6 +33,19 @@ void RegisterRemoteCatalogues() {
         return StageManager::OnLoaded.Subscribe(nullptr, std::move(handler));
     };
     RemoteConfigClient::RegisterReceiver("stages", std::move(stages));
+
+    RemoteConfigClient::Receiver ai;
+    ai.ready = [] {
+        const AIParametersManager* catalogue = AIParametersManager::instance.get();
+        return catalogue && catalogue->initialized();
+    };
+    ai.loadRemote = [](const std::string& text) {
+        if (AIParametersManager* catalogue = AIParametersManager::instance.get()) catalogue->LoadRemote(text);
+    };
+    ai.subscribeLoaded = [](std::function<void()> handler) {
+        return AIParametersManager::OnLoaded.Subscribe(nullptr, std::move(handler));
+    };
+    RemoteConfigClient::RegisterReceiver("ai", std::move(ai));
 }
 
 }  // namespace Corvane

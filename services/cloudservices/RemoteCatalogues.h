@@ -4,7 +4,7 @@
 
 namespace Corvane {
 
-// Registers every catalogue receiver that exists so far ("rewards", "stages"); called with the services' component
+// Registers the catalogue receivers ("rewards", "stages", "ai"); called with the services' component
 // registration at start-up, once per runtime.
 void RegisterRemoteCatalogues();
 

@@ -4,6 +4,7 @@
 // the player described without ever making the profile early.
 #include "services/cloudservices/RemoteConfigClient.h"
 
+#include "ai/AIParametersManager.h"
 #include "match/content/StageManager.h"
 #include "services/cloudservices/RemoteCatalogues.h"
 
@@ -400,6 +401,24 @@ TEST_F(RemoteConfigClientTest, TheStageCatalogueTakesRemoteStagesThroughTheServi
     EXPECT_EQ(stages->GetProperties("studio")->levels[0].items->front(), shippedFirst);
     EXPECT_EQ(stages->GetProperties("garden")->levels.size(), 1u);
     RemoteConfigClient::UnregisterReceiver("stages");
+}
+
+// The shipped AI tuning registered from the services side: a remote "ai" value replaces the rows and the
+// difficulty tables, and the kept value is applied again when the catalogue finishes a later start.
+TEST_F(RemoteConfigClientTest, TheAiTuningTakesRemoteRowsThroughTheServices) {
+    Corvane::RegisterRemoteCatalogues();
+    auto* tuning = Engine::Node::Create("AIParametersManager")->AddComponent<Corvane::AIParametersManager>();
+    client->Init();
+    Serve({{"ai", R"({"parameters": [{"initialDelay": 0.75}, {"initialDelay": 0.5}], "dynamicDifficulty": {}})"}});
+    FetchAndAnswer();
+    EXPECT_TRUE(tuning->parameters().empty());  // not started yet: nothing to replace
+    tuning->Init();
+    ASSERT_TRUE(tuning->initialized());
+    ASSERT_EQ(tuning->parameters().size(), 2u);
+    EXPECT_FLOAT_EQ(tuning->parameters()[1].initialDelay, 0.5f);
+    EXPECT_TRUE(tuning->levelDynamicDifficulty().aiHigher.empty());
+    EXPECT_FALSE(tuning->maleNames().empty());  // names stay the shipped ones
+    RemoteConfigClient::UnregisterReceiver("ai");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "ai/AIComponents.h"
+
+#include "ai/AIParametersManager.h"
+#include "ai/TunedAIPlayer.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace Corvane {
+
+void RegisterAiComponents() {
+    Engine::ComponentRegistry::Register<AIParametersManager>("AIParametersManager");
+    TunedAIPlayer::Install();
+}
+
+}  // namespace Corvane
