@@ -4,6 +4,8 @@
 #include "progression/DailyTasksManager.h"
 #include "progression/GeneralStoreSaleManager.h"
 #include "progression/RewardManager.h"
+#include "progression/StoreManager.h"
+#include "progression/StorePurchaseHandler.h"
 #include "progression/TrophyProgressManager.h"
 
 namespace Corvane {
@@ -13,6 +15,8 @@ void RegisterProgressionComponents() {
     Engine::ComponentRegistry::Register<TrophyProgressManager>("TrophyProgressManager");
     Engine::ComponentRegistry::Register<GeneralStoreSaleManager>("GeneralStoreSaleManager");
     Engine::ComponentRegistry::Register<DailyTasksManager>("DailyTasksManager");
+    Engine::ComponentRegistry::Register<StoreManager>("StoreManager");
+    Engine::ComponentRegistry::Register<StorePurchaseHandler>("StorePurchaseHandler");
 }
 
 }  // namespace Corvane

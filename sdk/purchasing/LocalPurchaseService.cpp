@@ -174,7 +174,7 @@ void LocalPurchaseService::InitiatePurchase(const std::string& productId) {
     LocalDelivery::Answer(script.answer, [this, id, script](const LocalAnswer& answer) {
         m_purchaseInFlight = false;
         if (answer.succeeds()) {
-            Buy(id);
+            Buy(id, script.forgedReceipt);
             return;
         }
         const std::string message = answer.ReasonOr("the purchase did not go through");
@@ -281,12 +281,12 @@ void LocalPurchaseService::ScriptPurchase(const std::string& productId, Purchase
 
 // ---- purchases
 
-void LocalPurchaseService::Buy(const std::string& productId) {
+void LocalPurchaseService::Buy(const std::string& productId, bool forgedReceipt) {
     Product* product = Find(productId);
     if (!product) return;
     // Kept before the game hears of it: a crash while granting brings the purchase back at the next start.
     LoadState();
-    Transaction transaction = MakeTransaction(*product);
+    Transaction transaction = MakeTransaction(*product, forgedReceipt);
     Apply(*product, transaction);
     const std::string transactionId = transaction.transactionId;
     m_unconfirmed.push_back(std::move(transaction));
@@ -330,7 +330,8 @@ void LocalPurchaseService::Fail(const std::string& productId, PurchaseFailureRea
         listener->OnPurchaseFailed(product, reason);
 }
 
-LocalPurchaseService::Transaction LocalPurchaseService::MakeTransaction(const Product& product) const {
+LocalPurchaseService::Transaction LocalPurchaseService::MakeTransaction(const Product& product,
+                                                                        bool forgedReceipt) const {
     Transaction transaction;
     transaction.productId = product.definition.id;
     transaction.transactionId = "LOCAL." + Engine::Guid::NewGuid();
@@ -342,7 +343,9 @@ LocalPurchaseService::Transaction LocalPurchaseService::MakeTransaction(const Pr
                           {"purchaseState", 0},
                           {"purchaseToken", Engine::OsRandom::Hex(16)}};
     const std::string text = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
-    transaction.receipt = {m_store, transaction.transactionId, text, Sign(text)};
+    // A forged receipt is signed well-formed, but not by the install's key over this payload.
+    transaction.receipt = {m_store, transaction.transactionId, text,
+                           forgedReceipt ? Sign("forged:" + text) : Sign(text)};
     return transaction;
 }
 

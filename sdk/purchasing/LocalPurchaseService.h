@@ -43,10 +43,13 @@ struct LocalProduct {
 
 // How a purchase answers: bought, or failed with `reason`. A failure reaches the listener's reason variant
 // of OnPurchaseFailed, or with `describe` its description variant, the answer's reason as the message.
+// With `forgedReceipt` a bought purchase arrives with a receipt whose signature is not the store's, as a
+// tampered device would deliver it (VerifyReceipt refuses it).
 struct PurchaseScript {
     LocalAnswer answer = LocalAnswer::Succeed();
     PurchaseFailureReason reason = PurchaseFailureReason::USER_CANCELLED;
     bool describe = false;
+    bool forgedReceipt = false;
 };
 
 class LocalPurchaseService final : public PurchaseService, public PurchaseController, public StoreExtensions {
@@ -114,11 +117,11 @@ private:
     // ---- purchases
     Product* Find(const std::string& productId);
     std::optional<PurchaseFailureReason> Refusal(const Product* product) const;
-    void Buy(const std::string& productId);
+    void Buy(const std::string& productId, bool forgedReceipt);
     void Deliver(const std::string& transactionId);
     void Confirm(const std::string& transactionId);
     void Fail(const std::string& productId, PurchaseFailureReason reason, const std::string* message);
-    Transaction MakeTransaction(const Product& product) const;
+    Transaction MakeTransaction(const Product& product, bool forgedReceipt) const;
     std::string Sign(std::string_view payload) const;
     static void Apply(Product& product, const Transaction& transaction);
 

@@ -23,6 +23,7 @@
 #include "foundation/CensorshipManager.h"
 #include "foundation/ManagerBase.h"
 #include "foundation/StringManager.h"
+#include "progression/StoreManager.h"
 #include "tests/support/TestRuntime.h"
 
 namespace BootTests {
@@ -44,6 +45,8 @@ inline bool HasStarted(const Corvane::ManagerBase* manager) {
         return !strings->currentLanguageID().empty();
     if (auto* censorship = dynamic_cast<const Corvane::CensorshipManager*>(manager))
         return !censorship->badWords().empty();
+    // The store counts as initialised only once the purchase service answered with its products.
+    if (auto* store = dynamic_cast<const Corvane::StoreManager*>(manager)) return store->serviceStarted();
     return false;
 }
 

@@ -16,6 +16,9 @@ public:
     virtual bool CanShowBanner() const = 0;
     // Whether the banner is on screen.
     virtual bool bannerShowing() const = 0;
+    // Takes the banner down for good this run (the player bought the removal of ads). The advertising
+    // service does it; a state that shows no banner has nothing to hide.
+    virtual void HideBanner() {}
 
     static inline Engine::Event<> OnBannerShown;
     static inline Engine::Event<> OnBannerHidden;

@@ -289,6 +289,17 @@ TEST(LocalPurchaseService, AReceiptVerifiesOnlyWhole) {
     Sdk::PurchaseReceipt signature = receipt;
     signature.signature[0] = signature.signature[0] == 'A' ? 'B' : 'A';
     EXPECT_FALSE(Store().VerifyReceipt(signature));
+
+    // A purchase scripted to arrive forged is delivered whole, but its signature is not the store's.
+    Sdk::PurchaseScript forged;
+    forged.forgedReceipt = true;
+    Store().ScriptPurchase("coins500", forged);
+    listener.controller->InitiatePurchase("coins500");
+    runtime.Step();
+    const Sdk::PurchaseReceipt delivered = *listener.controller->WithID("coins500")->receipt;
+    EXPECT_NE(delivered.transactionId, receipt.transactionId);
+    EXPECT_EQ(nlohmann::json::parse(delivered.payload)["productId"], "com.tv.coins500");
+    EXPECT_FALSE(Store().VerifyReceipt(delivered));
 }
 
 TEST(LocalPurchaseService, TheAndroidExtensionsCarryTheProductDetailsAndSubscriptions) {
