@@ -1,7 +1,8 @@
 // How engine costs grow with the scene, so that growth shows as a curve and not as one point:
 //   - a whole frame for 100, 1,000 and 10,000 plain (non-UI) nodes, without UI and beside a HUD-sized
 //     canvas (the UI share of the frame must stay flat as the plain nodes grow);
-//   - the UI pass alone (UiSystem::UpdateCanvases) beside the same plain nodes;
+//   - the UI pass alone (UiSystem::UpdateCanvases) beside the same plain nodes, and a HUD frame with one
+//     change (only what the change reaches is laid out again);
 //   - a steady splash frame of the real game, booted from a clean data folder;
 //   - creating and destroying n siblings, destroying n updating components, and unloading a scene of n
 //     roots (each must grow linearly: time per item flat);
@@ -9,6 +10,7 @@
 // A counting allocator counts the heap allocations of each measured frame ("allocs" per iteration); a
 // steady frame must make none.
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -180,6 +182,45 @@ void BM_UiPass(benchmark::State& state) {
     Log::SetConsoleQuiet(false);
 }
 BENCHMARK(BM_UiPass)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("nodes")->Unit(benchmark::kMicrosecond);
+
+// A HUD frame with one change: a row's label gets another text (its row keeps its size, so nothing is
+// laid out), or a row is given another height (its column is laid out again, and once more to find
+// nothing moved). "layouts" counts the layout roots run per frame.
+void BM_UiFrameOneChange(benchmark::State& state) {
+    Log::SetConsoleQuiet(true);
+    TestSupport::TempFolder folder;
+    auto runtime = MakeRuntime(folder);
+    MakePlainNodes(static_cast<int>(state.range(0)));
+    MakeHud();
+    for (int i = 0; i < 5; ++i) runtime->Step();
+    std::vector<Text*> labels;
+    for (Canvas* canvas : Canvas::live())
+        canvas->node().ForEachInSubtree([&](Node& node) {
+            if (auto* text = node.GetComponent<Text>()) labels.push_back(text);
+            return true;
+        });
+    const bool resize = state.range(1) != 0;
+    const std::string texts[2] = {"Row", "A longer row"};  // both fit the small-string buffer
+    const std::uint64_t runsBefore = UiSystem::Current()->layoutRuns();
+    long frame = 0;
+    for (auto _ : state) {
+        Text* label = labels[static_cast<std::size_t>(frame % 20)];
+        if (resize)
+            RectTransform::Of(*label->node().parent())->SetSizeDelta({400, frame % 2 ? 61.0f : 60.0f});
+        else
+            label->SetText(texts[frame % 2]);
+        ++frame;
+        runtime->Step();
+    }
+    state.counters["layouts"] = benchmark::Counter(static_cast<double>(UiSystem::Current()->layoutRuns() - runsBefore),
+                                                   benchmark::Counter::kAvgIterations);
+    runtime->Shutdown();
+    Log::SetConsoleQuiet(false);
+}
+BENCHMARK(BM_UiFrameOneChange)
+    ->ArgsProduct({{100, 10000}, {0, 1}})
+    ->ArgNames({"nodes", "resize"})
+    ->Unit(benchmark::kMicrosecond);
 
 Corvane::Loader* FindLoader() {
     for (const auto& scene : World::Current().scenes().loaded())

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +12,26 @@ namespace {
 const char* const FIT_MODES[] = {"Unconstrained", "MinSize", "PreferredSize"};
 
 }  // namespace
+
+void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
+    if (mode == m_horizontal) return;
+    m_horizontal = mode;
+    LayoutRebuilder::MarkLayoutForRebuild(node());
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode) {
+    if (mode == m_vertical) return;
+    m_vertical = mode;
+    LayoutRebuilder::MarkLayoutForRebuild(node());
+}
+
+void ContentSizeFitter::OnEnable() {
+    LayoutRebuilder::MarkLayoutForRebuild(node());
+}
+
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(node());
+}
 
 void ContentSizeFitter::Fit() {
     RectTransform* rect = RectTransform::Of(node());

@@ -13,14 +13,18 @@ public:
     enum class FitMode { UNCONSTRAINED, MIN_SIZE, PREFERRED_SIZE };
 
     FitMode horizontalFit() const { return m_horizontal; }
-    void SetHorizontalFit(FitMode mode) { m_horizontal = mode; }
+    void SetHorizontalFit(FitMode mode);
     FitMode verticalFit() const { return m_vertical; }
-    void SetVerticalFit(FitMode mode) { m_vertical = mode; }
+    void SetVerticalFit(FitMode mode);
 
     // Sets the size now (the layout pass calls it).
     void Fit();
 
     void LoadFields(const Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     FitMode m_horizontal = FitMode::UNCONSTRAINED;

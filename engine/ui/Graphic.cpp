@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -21,6 +22,18 @@ void Graphic::SetAlpha(float alpha) {
     Color c = m_color;
     c.a = Mathf::Clamp01(alpha);
     SetColor(c);
+}
+
+void Graphic::OnEnable() {
+    SetLayoutDirty();
+}
+
+void Graphic::OnDisable() {
+    SetLayoutDirty();
+}
+
+void Graphic::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(node());
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -47,6 +47,11 @@ public:
 
 protected:
     void Awake() override;
+    // A graphic's content size feeds the layout: turning on or off, or a change of what it shows, marks
+    // the layout above for the next canvas pass.
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetLayoutDirty();
 
 private:
     Color m_color{1, 1, 1, 1};

@@ -15,17 +15,17 @@ namespace Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_spacing; }
-    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetSpacing(float spacing) { Change(m_spacing, spacing); }
     bool childForceExpandWidth() const { return m_forceExpand[0]; }
     bool childForceExpandHeight() const { return m_forceExpand[1]; }
     bool childControlWidth() const { return m_control[0]; }
     bool childControlHeight() const { return m_control[1]; }
-    void SetChildForceExpandWidth(bool v) { m_forceExpand[0] = v; }
-    void SetChildForceExpandHeight(bool v) { m_forceExpand[1] = v; }
-    void SetChildControlWidth(bool v) { m_control[0] = v; }
-    void SetChildControlHeight(bool v) { m_control[1] = v; }
+    void SetChildForceExpandWidth(bool v) { Change(m_forceExpand[0], v); }
+    void SetChildForceExpandHeight(bool v) { Change(m_forceExpand[1], v); }
+    void SetChildControlWidth(bool v) { Change(m_control[0], v); }
+    void SetChildControlHeight(bool v) { Change(m_control[1], v); }
     bool reverseArrangement() const { return m_reverse; }
-    void SetReverseArrangement(bool v) { m_reverse = v; }
+    void SetReverseArrangement(bool v) { Change(m_reverse, v); }
 
     float minWidth() const override { return Totals(0).min; }
     float preferredWidth() const override { return Totals(0).preferred; }
@@ -41,6 +41,12 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
 
 private:
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetDirty();
+    }
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;
     };

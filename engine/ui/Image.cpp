@@ -17,6 +17,7 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
     if (m_sprite == sprite) return;
     m_sprite = std::move(sprite);
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 void Image::SetSprite(std::string_view path) {

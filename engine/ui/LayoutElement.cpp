@@ -1,8 +1,21 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/core/Fields.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
+
+void LayoutElement::SetDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(node());
+}
+
+void LayoutElement::OnEnable() {
+    SetDirty();
+}
+
+void LayoutElement::OnDisable() {
+    SetDirty();
+}
 
 void LayoutElement::LoadFields(const Fields& fields) {
     fields.Read("ignoreLayout", m_ignoreLayout);

@@ -12,23 +12,36 @@ namespace Engine {
 class LayoutElement final : public Component, public ILayoutElement {
 public:
     bool ignoreLayout() const { return m_ignoreLayout; }
-    void SetIgnoreLayout(bool value) { m_ignoreLayout = value; }
+    void SetIgnoreLayout(bool value) { Change(m_ignoreLayout, value); }
     float minWidth() const override { return m_minWidth; }
     float minHeight() const override { return m_minHeight; }
     float preferredWidth() const override { return m_preferredWidth; }
     float preferredHeight() const override { return m_preferredHeight; }
     float flexibleWidth() const override { return m_flexibleWidth; }
     float flexibleHeight() const override { return m_flexibleHeight; }
-    void SetMinWidth(float v) { m_minWidth = v; }
-    void SetMinHeight(float v) { m_minHeight = v; }
-    void SetPreferredWidth(float v) { m_preferredWidth = v; }
-    void SetPreferredHeight(float v) { m_preferredHeight = v; }
-    void SetFlexibleWidth(float v) { m_flexibleWidth = v; }
-    void SetFlexibleHeight(float v) { m_flexibleHeight = v; }
+    void SetMinWidth(float v) { Change(m_minWidth, v); }
+    void SetMinHeight(float v) { Change(m_minHeight, v); }
+    void SetPreferredWidth(float v) { Change(m_preferredWidth, v); }
+    void SetPreferredHeight(float v) { Change(m_preferredHeight, v); }
+    void SetFlexibleWidth(float v) { Change(m_flexibleWidth, v); }
+    void SetFlexibleHeight(float v) { Change(m_flexibleHeight, v); }
 
     void LoadFields(const Fields& fields) override;
 
+protected:
+    // A changed value, or turning on or off, marks the layout above for the next canvas pass.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetDirty();
+    }
+    void SetDirty();
+
     bool m_ignoreLayout = false;
     float m_minWidth = -1, m_minHeight = -1;
     float m_preferredWidth = -1, m_preferredHeight = -1;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,6 +48,32 @@ LayoutGroup::RectChildren::RectChildren(const LayoutGroup& group) {
 LayoutGroup::RectChildren::~RectChildren() {
     m_items->clear();
     --g_inUse;
+}
+
+void LayoutGroup::SetPadding(const RectOffset& padding) {
+    if (padding.left == m_padding.left && padding.right == m_padding.right && padding.top == m_padding.top &&
+        padding.bottom == m_padding.bottom)
+        return;
+    m_padding = padding;
+    SetDirty();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor anchor) {
+    if (anchor == m_childAlignment) return;
+    m_childAlignment = anchor;
+    SetDirty();
+}
+
+void LayoutGroup::SetDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(node());
+}
+
+void LayoutGroup::OnEnable() {
+    SetDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    SetDirty();
 }
 
 RectTransform& LayoutGroup::rect() const {

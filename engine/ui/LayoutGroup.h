@@ -20,9 +20,9 @@ class RectTransform;
 class LayoutGroup : public Component, public ILayoutElement {
 public:
     const RectOffset& padding() const { return m_padding; }
-    void SetPadding(const RectOffset& padding) { m_padding = padding; }
+    void SetPadding(const RectOffset& padding);
     TextAnchor childAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(TextAnchor anchor) { m_childAlignment = anchor; }
+    void SetChildAlignment(TextAnchor anchor);
 
     // The children it arranges, in sibling order.
     std::vector<RectTransform*> rectChildren() const;
@@ -33,6 +33,11 @@ public:
     void LoadFields(const Fields& fields) override;
 
 protected:
+    // A setting that changes the layout marks it for the next canvas pass; so does turning on or off.
+    void SetDirty();
+    void OnEnable() override;
+    void OnDisable() override;
+
     // rectChildren() in a list lent for the holder's scope, so that a layout pass allocates nothing.
     // Lists are lent last-out first-in, so groups may nest their passes.
     class RectChildren {

@@ -7,6 +7,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +27,28 @@ template <class T, class F>
 void ForEach(const Node& node, F&& call) {
     for (const auto& owned : node.components())
         if (auto* t = dynamic_cast<T*>(owned.get()); t && !owned->destroyed()) call(*t);
+}
+
+template <class T>
+bool HasLive(const Node& node) {
+    for (const auto& owned : node.components())
+        if (auto* t = dynamic_cast<T*>(owned.get()); t && !owned->destroyed() && t->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// The topmost node of the unbroken chain of layout groups above `node` (the node itself when its parent
+// has none).
+Node& LayoutRootOf(Node& node) {
+    Node* root = &node;
+    for (Node* parent = node.parent(); parent && HasLive<LayoutGroup>(*parent); parent = parent->parent())
+        root = parent;
+    return *root;
+}
+
+void Queue(Node& root) {
+    UiSystem* ui = UiSystem::Current();
+    if (!ui) return;
+    if (RectTransform* rect = root.GetComponent<RectTransform>()) ui->QueueLayout(*rect);
 }
 
 }  // namespace
@@ -54,6 +77,26 @@ void LayoutRebuilder::RunLayout(Node& root) {
     --g_depth;
     nodes.clear();
     g_scratch[g_depth].swap(nodes);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(Node& node) {
+    if (!UiSystem::Current() || node.destroyed()) return;
+    Node& root = LayoutRootOf(node);
+    // A node with neither a group above nor a fitter or group of its own has nothing to lay out: its
+    // size is its own.
+    if (&root == &node && !HasLive<LayoutGroup>(node) && !HasLive<ContentSizeFitter>(node)) return;
+    Queue(root);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    MarkLayoutForRebuild(rect.node());
+}
+
+void LayoutRebuilder::MarkPlacementForRebuild(Node& node) {
+    if (!UiSystem::Current() || node.destroyed()) return;
+    Node* parent = node.parent();
+    if (!parent || !HasLive<LayoutGroup>(*parent)) return;
+    Queue(LayoutRootOf(*parent));
 }
 
 }  // namespace Engine

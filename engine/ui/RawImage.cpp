@@ -10,6 +10,7 @@ void RawImage::SetTexture(std::shared_ptr<const Texture> texture) {
     if (m_texture == texture) return;
     m_texture = std::move(texture);
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 void RawImage::SetTexture(std::string_view path) {
@@ -19,6 +20,7 @@ void RawImage::SetTexture(std::string_view path) {
 void RawImage::SetUvRect(const Rect& rect) {
     m_uvRect = rect;
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 float RawImage::preferredWidth() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 
@@ -64,7 +65,12 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::Edited(bool sizeMayChange) {
     Apply();
-    if (sizeMayChange) ApplyChildren();
+    if (sizeMayChange) {
+        LayoutRebuilder::MarkLayoutForRebuild(node());
+        ApplyChildren();
+    } else {
+        LayoutRebuilder::MarkPlacementForRebuild(node());
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -252,6 +258,7 @@ void RectTransform::Sync() const {
     } else if (!now.Equals(m_writtenLocal)) {
         m_anchoredPosition = now - m_writtenReference;
         m_writtenLocal = now;
+        LayoutRebuilder::MarkPlacementForRebuild(node());  // a layout group puts its children back
     }
 }
 
@@ -265,6 +272,7 @@ void RectTransform::Apply() const {
     m_writtenLocal = target;
     m_writtenReference = reference;
     m_writtenParent = node().parent();
+    m_placedVersion = transform().version();
 }
 
 void RectTransform::EnsureApplied() const {
@@ -281,7 +289,10 @@ void RectTransform::ApplyChildren() const {
         r->Sync();
         r->Apply();
         // A child anchored to a point keeps its size, so its own children stay where they are.
-        if (r->m_anchorMin.x != r->m_anchorMax.x || r->m_anchorMin.y != r->m_anchorMax.y) r->ApplyChildren();
+        if (r->m_anchorMin.x != r->m_anchorMax.x || r->m_anchorMin.y != r->m_anchorMax.y) {
+            LayoutRebuilder::MarkLayoutForRebuild(*child);
+            r->ApplyChildren();
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 //
 // Sections: geometry · editing · corners and points · internals
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -110,6 +111,11 @@ private:
     mutable Vector2 m_writtenLocal{0.0f, 0.0f};
     mutable Vector2 m_writtenReference{0.0f, 0.0f};
     mutable Ref<Node> m_writtenParent;
+    mutable std::uint64_t m_placedVersion = 0;  // the transform's version when Apply last ran
+
+    // The canvas pass's bookkeeping of layout roots (UiSystem).
+    bool m_layoutQueued = false;
+    std::uint64_t m_layoutPass = 0;
 };
 
 }  // namespace Engine

@@ -92,6 +92,7 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
 void Text::Changed() {
     m_dirty = true;
     SetVerticesDirty();
+    SetLayoutDirty();
     if (!m_queued && isActiveAndEnabled()) {
         if (UiSystem* ui = UiSystem::Current()) {
             ui->QueueTextRebuild(*this);
@@ -278,6 +279,7 @@ void Text::RebuildIfDirty() {
 }
 
 void Text::OnEnable() {
+    Graphic::OnEnable();
     if (m_dirty) {
         m_dirty = false;
         Changed();

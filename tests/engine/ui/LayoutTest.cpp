@@ -1,6 +1,11 @@
 // Layout groups, layout elements and content size fitters.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/platform/Application.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -8,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
@@ -190,6 +196,123 @@ TEST_F(LayoutTest, ANewChildJoinsTheLayoutOnTheNextFrame) {
     Engine::DestroyImmediate(container->node().GetChild(0));
     Step();
     ExpectPlaced(*b, 0, 0, 400, 50);
+}
+
+// The canvas pass lays out only what a change marked; every kind of change below must still reach the
+// layout on the next frame, after frames in which nothing changed.
+TEST_F(LayoutTest, ASteadyFrameLaysOutNothingAndEachChangeReachesTheLayoutOnTheNextFrame) {
+    // Stretched over the canvas (1080 x 1920 less 680 x 1320), its top-left corner where it was.
+    container->SetAnchors({0, 0}, {1, 1});
+    container->SetSizeDelta({-680, -1320});
+    container->SetAnchoredPosition({100, -420});
+    auto* group = container->node().AddComponent<Engine::VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    RectTransform* a = Child("A", 100, 50);
+    RectTransform* b = Child("B", 100, 60);
+    Node* labelNode = Node::Create("Label", &container->node());
+    auto* label = labelNode->AddComponent<Engine::Text>();
+    label->SetFontSize(20);
+    label->SetText("x");
+    // A second, untouched group in its own corner of the canvas.
+    RectTransform* other = MakeRect("Other", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    other->node().AddComponent<Engine::VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    RectTransform* otherRow =
+        MakeRect("OtherRow", &other->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    otherRow->node().AddComponent<Engine::LayoutElement>()->SetPreferredHeight(20);
+    Step(3);
+
+    Engine::UiSystem& ui = *Engine::UiSystem::Current();
+    const std::uint64_t settled = ui.layoutRuns();
+    Step(5);
+    EXPECT_EQ(ui.layoutRuns(), settled) << "nothing changed, nothing is laid out";
+    ExpectPlaced(*a, 0, 0, 400, 50);
+    ExpectPlaced(*b, 0, 50, 400, 60);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const float labelHeight = Engine::LayoutUtility::GetPreferredHeight(*label->rectTransform());
+    ASSERT_GT(labelHeight, 0);
+    const std::vector<Case> cases = {
+        {"a layout element's preferred height",
+         [&] { a->node().GetComponent<Engine::LayoutElement>()->SetPreferredHeight(80); },
+         [&] { ExpectPlaced(*b, 0, 80, 400, 60); }},
+        {"the group's spacing", [&] { group->SetSpacing(10); }, [&] { ExpectPlaced(*b, 0, 90, 400, 60); }},
+        {"the group's padding",
+         [&] {
+             group->SetPadding(Engine::RectOffset{5, 5, 20, 0});
+         },
+         [&] { ExpectPlaced(*a, 5, 20, 390, 80); }},
+        {"a child moved by a script",
+         [&] {
+             a->transform().SetLocalPosition({-300, 0, 0});
+         },
+         [&] { ExpectPlaced(*a, 5, 20, 390, 80); }},
+        {"a child's size set by a script",
+         [&] {
+             b->SetSizeDelta({30, 30});
+         },
+         [&] { ExpectPlaced(*b, 5, 110, 390, 60); }},
+        {"a text that grows a line", [&] { label->SetText("x\ny"); },
+         [&] {
+             Engine::Rect placed = Placed(*label->rectTransform());
+             EXPECT_GT(placed.height, labelHeight * 1.5f);
+         }},
+        {"a layout element switched off", [&] { a->node().GetComponent<Engine::LayoutElement>()->SetEnabled(false); },
+         [&] { ExpectPlaced(*b, 5, 30, 390, 60); }},  // A falls back to its content's height: none
+        {"the display growing taller",
+         [&] {
+             Engine::ApplicationSettings settings = Engine::Application::settings();
+             settings.displayHeight = 2320;
+             settings.displayWidth = 1480;
+             Engine::Application::Configure(settings);
+         },
+         [&] { EXPECT_NEAR(Placed(*b).width, 790, 1e-3); }},  // 1480 - 680 less the padding
+        {"the group switched off and its child resized",
+         [&] {
+             group->SetEnabled(false);
+             b->SetSizeDelta({30, 30});
+         },
+         [&] { EXPECT_NEAR(Placed(*b).width, 30, 1e-3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        Step();
+        c.check();
+        ExpectPlaced(*otherRow, -100, 1500 - 200, 200, 20);  // the other group's place, in the container's terms
+    }
+    // After the changes the pass settles again.
+    Step(2);
+    const std::uint64_t after = ui.layoutRuns();
+    Step(5);
+    EXPECT_EQ(ui.layoutRuns(), after);
+}
+
+TEST_F(LayoutTest, AChangeLaysOutOnlyTheGroupsAboveIt) {
+    auto* group = container->node().AddComponent<Engine::VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    RectTransform* a = Child("A", 100, 50);
+    RectTransform* other = MakeRect("Other", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+    other->node().AddComponent<Engine::VerticalLayoutGroup>();
+    RectTransform* otherRow =
+        MakeRect("OtherRow", &other->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    Step(3);
+    Engine::UiSystem& ui = *Engine::UiSystem::Current();
+    const std::uint64_t before = ui.layoutRuns();
+
+    // The container's layout, then one run that finds nothing moved; the other group is left alone.
+    a->node().GetComponent<Engine::LayoutElement>()->SetPreferredHeight(70);
+    Step();
+    ExpectPlaced(*a, 0, 0, 400, 70);
+    EXPECT_EQ(ui.layoutRuns() - before, 2u);
+    // A row moved by hand is put back by its group, and the container is not laid out.
+    otherRow->transform().SetLocalPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(ui.layoutRuns() - before, 4u);
+    ExpectPlaced(*otherRow, -100, 1300, 200, 200);
 }
 
 }  // namespace
