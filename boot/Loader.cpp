@@ -14,6 +14,7 @@
 #include "foundation/Config.h"
 #include "foundation/InitializationManager.h"
 #include "foundation/Utils.h"
+#include "match/PlayerAnalyticsParams.h"
 #include "profile/Profile.h"
 #include "sdk/cloudservices/CloudServices.h"
 #include "services/cloudservices/RemoteConfigClient.h"
@@ -75,6 +76,9 @@ float Loader::progress() const {
 // ---- lifecycle ---------------------------------------------------------------------------------------------
 
 void Loader::Awake() {
+    // Every analytics event from here on carries the player's state, read from the profile and the
+    // catalogues as they load.
+    PlayerAnalyticsParams::Install();
     // Loading work gets the time of every other frame.
     Engine::Time::SetTargetFrameRate(Utils::GetOptimizedTargetFrameRate() / 2);
 

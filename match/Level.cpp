@@ -12,6 +12,7 @@
 #include "foundation/OnlineTimeManager.h"
 #include "foundation/TutorialButtonFilter.h"
 #include "foundation/Utils.h"
+#include "match/AutoHint.h"
 #include "match/Board.h"
 #include "match/Collector.h"
 #include "match/Combo.h"
@@ -62,6 +63,8 @@ void Level::Init() {
     if (m_collector) m_collector->Init(m_board.get(), m_bonusItems.get());
     m_combo = GetComponentInChildren<Combo>(true);
     if (m_combo) m_combo->Init();
+    m_autoHint = GetComponentInChildren<AutoHint>(true);
+    if (m_autoHint) m_autoHint->Init(*this);
     m_stats = LevelStats();
     m_players[LOCAL_PLAYER_INDEX] = std::make_unique<HumanPlayer>(LOCAL_PLAYER_INDEX, *this);
     m_players[OPPONENT_INDEX] = AIPlayer::Create(OPPONENT_INDEX, *this);
@@ -77,6 +80,9 @@ Collector* Level::collector() const {
 }
 Combo* Level::combo() const {
     return m_combo.get();
+}
+AutoHint* Level::autoHint() const {
+    return m_autoHint.get();
 }
 
 Player* Level::player(int seat) const {
@@ -256,6 +262,7 @@ void Level::Unload() {
     if (m_board) m_board->Reset();
     if (m_collector) m_collector->Reset();
     if (m_combo) m_combo->Reset(1);
+    if (m_autoHint) m_autoHint->Reset();
     for (auto& seat : m_players) {
         if (seat) seat->Reset();
     }
@@ -284,7 +291,7 @@ void Level::SetState(State state) {
     m_timer = 0.0f;
     switch (state) {
         case State::LEVEL_INTRO:
-            // The "matchStarted" report belongs to the match analytics.
+            ReportStartedAnalytics();
             break;
         case State::TURN_INTRO:
             if (Player* current = currentPlayer()) OnSwitchedPlayer.Raise(*this, *current);
@@ -300,6 +307,7 @@ void Level::SetState(State state) {
             if (PlayerStats* seat = currentStats()) seat->turnCombos.push_back(m_combo ? m_combo->multiplier() : 1);
             if (Player* current = currentPlayer()) current->EndTurn();
             if (m_combo) m_combo->Reset(1);
+            ReportTurnAnalytics();
             OnTurnEnded.Raise(*this);
             break;
         }
@@ -524,7 +532,7 @@ void Level::EndLevel() {
         if (seat) seat->EndTurn();
     }
     profile.Save();
-    // The "matchEnded" report belongs to the match analytics.
+    ReportEndedAnalytics();
     if (MusicManager* music = MusicManager::instance.get()) music->FadeOut(0.5f);
     const bool victory = IsVictory(m_stats.result);
     if (victory) {
@@ -772,6 +780,8 @@ void Level::OnEnable() {
     m_subscriptions.Add(Item::OnAttached.Subscribe(this, [this](Item& item) { OnItemAttached(item); }));
     m_subscriptions.Add(Item::OnSelected.Subscribe(this, [this](Item& item) { OnItemSelected(item); }));
     m_subscriptions.Add(
+        AutoHint::OnActivated.Subscribe(this, [this](const std::vector<Item*>& items) { OnAutoHintShown(items); }));
+    m_subscriptions.Add(
         Collector::OnAdded.Subscribe(this, [this](Collector&, Item& item) { OnCollectorItemAdded(item); }));
 }
 
@@ -797,6 +807,11 @@ void Level::OnItemAttached(Item& item) {
 
 void Level::OnCollectorItemAdded(Item& item) {
     if (PlayerStats* seat = currentStats()) seat->collectedItemsStats.push_back({item.id(), timeElapsed(), round});
+}
+
+void Level::OnAutoHintShown(const std::vector<Item*>& items) {
+    (void)items;
+    if (m_loaded) m_stats.hintsShown += 1;
 }
 
 void Level::OnApplicationFocus(bool focused) {

@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Rect.h"
+#include "foundation/AnalyticsParams.h"
 #include "foundation/types/LevelResult.h"
 #include "match/AIPlayer.h"
 #include "match/BonusItems.h"
@@ -32,6 +33,7 @@
 
 namespace Corvane {
 
+class AutoHint;
 class Board;
 class Collector;
 class Combo;
@@ -82,6 +84,8 @@ public:
     static inline Engine::Event<Level&> OnVictory;
     static inline Engine::Event<Level&> OnCompleted;
     static inline Engine::Event<Level&> OnEnded;
+    // Right after "matchEnded" was reported, with its parameters (an AI-against-AI batch keeps them).
+    static inline Engine::Event<Level&, const AnalyticsParams&> OnEndedReported;
 
     // ---- setup
     // Binds the children, creates the goals, the statistics and the two seats; once per scene.
@@ -122,6 +126,11 @@ public:
     void CheatWin();
     void CheatLose();
 
+    // ---- analytics
+    // The parameters "turnEnded" and "matchEnded" share: the feature managers' own for the match, then the
+    // match's.
+    AnalyticsParams GetMatchBIParameters() const;
+
     // ---- queries
     State state() const { return m_state; }
     float stateTime() const { return m_timer; }
@@ -136,6 +145,7 @@ public:
     BonusItems* bonusItems() const { return m_bonusItems.get(); }
     Collector* collector() const;
     Combo* combo() const;
+    AutoHint* autoHint() const;
     Player* player(int seat) const;
     Player* currentPlayer() const { return player(currentPlayerIndex); }
     const LevelStats& stats() const { return m_stats; }
@@ -186,7 +196,14 @@ private:
     void OnItemSelected(Item& item);
     void OnItemAttached(Item& item);
     void OnCollectorItemAdded(Item& item);
+    void OnAutoHintShown(const std::vector<Item*>& items);
     PlayerStats* currentStats();
+    // The match analytics (LevelAnalytics.cpp).
+    void ReportStartedAnalytics();
+    void ReportTurnAnalytics();
+    void ReportEndedAnalytics();
+    void AppendMatchBIParameters(AnalyticsParams& parameters) const;
+    std::int32_t OpponentLevel() const;
 
     State m_state = State::DONE;
     float m_timer = 0.0f;
@@ -195,6 +212,7 @@ private:
     std::unique_ptr<BonusItems> m_bonusItems;
     Engine::Ref<Collector> m_collector;
     Engine::Ref<Combo> m_combo;
+    Engine::Ref<AutoHint> m_autoHint;
     std::array<std::unique_ptr<Player>, 2> m_players;
     LevelStats m_stats;
     std::optional<SimulationSetup> m_simulation;

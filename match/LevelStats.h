@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
+#include "foundation/Json.h"
+#include "foundation/JsonView.h"
 #include "foundation/types/BoosterType.h"
 #include "foundation/types/LevelResult.h"
 
@@ -15,6 +17,14 @@ namespace Corvane {
 
 // One item the bar took during a seat's turn.
 struct CollectedItemStats {
+    CollectedItemStats() = default;
+    CollectedItemStats(std::string id, float time, int round) : id(std::move(id)), time(time), round(round) {}
+    explicit CollectedItemStats(JsonView json) { Deserialize(json); }
+
+    // {"id", "time", "round"}.
+    Json Serialize() const;
+    void Deserialize(JsonView json);
+
     std::string id;
     float time = 0.0f;  // seconds since the start of the turn
     int round = 0;
@@ -25,6 +35,10 @@ public:
     PlayerStats() = default;
     // Every number 0, every flag false, new empty lists and maps.
     void Reset();
+    // An object keyed by the field names (the booster counts by booster key); the running disconnection
+    // time is not kept. Nothing in the game reads it back.
+    Json Serialize() const;
+    void Deserialize(JsonView json);
 
     float duration = 0.0f;
     int score = 0;
@@ -52,6 +66,10 @@ class LevelStats {
 public:
     LevelStats() { Reset(); }
     void Reset();
+    // An object keyed by the field names: the result as its key, the start time as a date, the seats as
+    // an array.
+    Json Serialize() const;
+    void Deserialize(JsonView json);
 
     std::string matchID;
     Engine::DateTime startTime;

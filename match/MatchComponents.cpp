@@ -1,7 +1,9 @@
 #include "match/MatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "match/AutoHint.h"
 #include "match/Board.h"
+#include "match/BoardScanAnimation.h"
 #include "match/Collector.h"
 #include "match/CollectorSlot.h"
 #include "match/Combo.h"
@@ -21,6 +23,8 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<Collector>("Collector");
     Engine::ComponentRegistry::Register<Combo>("Combo");
     Engine::ComponentRegistry::Register<Level>("Level");
+    Engine::ComponentRegistry::Register<AutoHint>("AutoHint");
+    Engine::ComponentRegistry::Register<BoardScanAnimation>("BoardScanAnimation");
     Engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     Engine::ComponentRegistry::Register<StageManager>("StageManager");
 }

@@ -49,31 +49,7 @@ private:
     TestSupport::EventRecorder m_recorder;
 };
 
-class LevelFlowTest : public TestSupport::MatchFixture {
-protected:
-    // Taps an item that a finger on it would really pick: of the kind already in the bar when one lies in
-    // sight, else of the kind with the most items in sight. False when nothing can be picked.
-    bool TapSomething() {
-        auto& human = static_cast<Corvane::HumanPlayer&>(*level().player(0));
-        std::map<std::string, std::vector<Item*>> inSight;
-        for (const auto& item : level().board()->items()) {
-            if (!item || !item->idle()) continue;
-            if (human.selection().GetItemAt(ScreenPoint(*item)) == item.get())
-                inSight[item->id()].push_back(item.get());
-        }
-        std::string kind;
-        for (const auto& slot : level().collector()->slots()) {
-            if (slot && slot->item() && inSight.contains(slot->item()->id())) kind = slot->item()->id();
-        }
-        if (kind.empty()) {
-            for (const auto& [id, items] : inSight) {
-                if (kind.empty() || items.size() > inSight[kind].size()) kind = id;
-            }
-        }
-        if (kind.empty()) return false;
-        return Tap(*inSight[kind].front());
-    }
-};
+class LevelFlowTest : public TestSupport::MatchFixture {};
 
 // Plays a seeded match on the first stage at player level 2 (3 rounds): the human picks two trios a
 // turn, the stand-in opponent a random item a second (which fills its bar twice a turn without a trio).

@@ -16,9 +16,11 @@
 // Whatever includes this links corvane_match.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
@@ -31,6 +33,7 @@
 #include "foundation/Config.h"
 #include "foundation/Json.h"
 #include "match/Board.h"
+#include "match/Collector.h"
 #include "match/Item.h"
 #include "match/Level.h"
 #include "match/MatchComponents.h"
@@ -103,6 +106,30 @@ protected:
         Engine::Input::TouchEnd(0, point);
         Step();
         return true;
+    }
+
+    // Taps an item that a finger on it would really pick: of the kind already in the bar when one lies in
+    // sight, else of the kind with the most items in sight (the first such kind by id). False when nothing
+    // can be picked.
+    bool TapSomething() {
+        auto& human = static_cast<Corvane::HumanPlayer&>(*m_level->player(0));
+        std::map<std::string, std::vector<Corvane::Item*>> inSight;
+        for (const auto& item : m_level->board()->items()) {
+            if (!item || !item->idle()) continue;
+            if (human.selection().GetItemAt(ScreenPoint(*item)) == item.get())
+                inSight[item->id()].push_back(item.get());
+        }
+        std::string kind;
+        for (const auto& slot : m_level->collector()->slots()) {
+            if (slot && slot->item() && inSight.contains(slot->item()->id())) kind = slot->item()->id();
+        }
+        if (kind.empty()) {
+            for (const auto& [id, items] : inSight) {
+                if (kind.empty() || items.size() > inSight[kind].size()) kind = id;
+            }
+        }
+        if (kind.empty()) return false;
+        return Tap(*inSight[kind].front());
     }
 
     // Steps frames until the condition holds, at most `seconds` of frames; whether it held.
