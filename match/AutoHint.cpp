@@ -109,7 +109,9 @@ bool AutoHint::IsEnabled() const {
 float AutoHint::GetDelay() const {
     const int level = PlayerLevel();
     if (level >= 0 && level <= 3) {
-        return config().GetValue<float>("game.autoHint.delayForLevel" + std::to_string(level + 1), 0.0f);
+        // "game.autoHint.delayForLevel{0}" with {0} = the player level + 1.
+        const std::string key = "game.autoHint.delayForLevel" + std::to_string(level + 1);
+        return config().GetValue<float>(key, 0.0f);
     }
     return config().GetValue<float>("game.autoHint.delay", 0.0f);
 }
