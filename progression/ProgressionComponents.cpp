@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "progression/BonusFtueManager.h"
 #include "progression/DailyTasksManager.h"
 #include "progression/GeneralStoreSaleManager.h"
 #include "progression/RewardManager.h"
@@ -17,6 +18,7 @@ void RegisterProgressionComponents() {
     Engine::ComponentRegistry::Register<DailyTasksManager>("DailyTasksManager");
     Engine::ComponentRegistry::Register<StoreManager>("StoreManager");
     Engine::ComponentRegistry::Register<StorePurchaseHandler>("StorePurchaseHandler");
+    Engine::ComponentRegistry::Register<BonusFtueManager>("BonusFtueManager");
 }
 
 }  // namespace Corvane

@@ -33,38 +33,16 @@ using Engine::DateTime;
 using Engine::TimeSpan;
 using Type = Corvane::Reward::Type;
 
-std::string TimeReply(const std::string& serverTime) {
-    const std::string json = R"({"status":"ok","data":{"timezone":"UTC","servertime":")" + serverTime + R"("}})";
-    Engine::Bytes out;
-    EXPECT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), out));
-    return Engine::Base64::Encode(out);
-}
-
 class DailyTasksTest : public ProgressionTesting::ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        Engine::BuildSettings::Set(OnlineTimeManager::HOST_SETTING, server.Url(""));
         runtime().deviceClock().SetTimeZoneOffset(TimeSpan(2, 0, 0));
         Engine::Node* stagesNode = Engine::Node::Create("StageManager");
         stages = stagesNode->AddComponent<Corvane::StageManager>();
         stages->Init();
-        clock = Engine::Node::Create("OnlineTime")->AddComponent<OnlineTimeManager>();
+        StartClock();
         tasks = Engine::Node::Create("DailyTasks")->AddComponent<DailyTasksManager>();
-    }
-    void TearDown() override {
-        ProgressionTest::TearDown();
-        Engine::BuildSettings::Unset(OnlineTimeManager::HOST_SETTING);
-    }
-    // Synchronises the trusted clock on a UTC server time ("2026-01-01 21:59:30.000000").
-    void Synchronise(const std::string& serverTime) {
-        TestSupport::LoopbackServer::Reply reply;
-        reply.status = 200;
-        reply.body = TimeReply(serverTime);
-        server.Script("/", reply);
-        clock->Init();
-        for (int i = 0; i < 20 && !clock->ready(); ++i) Step();
-        ASSERT_TRUE(clock->ready());
     }
     // Unlocked, synchronised at 12:00 local on 2026-01-01, started.
     void StartDay() {
@@ -75,9 +53,7 @@ protected:
     }
     static Corvane::ProfileDailyTasks& Day() { return Profile::instance().dailyTasks(); }
 
-    TestSupport::LoopbackServer server;
     Corvane::StageManager* stages = nullptr;
-    OnlineTimeManager* clock = nullptr;
     DailyTasksManager* tasks = nullptr;
 };
 
