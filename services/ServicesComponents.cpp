@@ -1,9 +1,17 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "services/ads/AdvertisingManager.h"
+#include "services/analytics/ConsoleAnalyticsLogger.h"
+#include "services/analytics/LocalFileAnalyticsLogger.h"
+#include "services/analytics/MobileAnalyticsLogger.h"
+#include "services/analytics/ServicesAnalyticsLogger.h"
+#include "services/attribution/AttributionInitializer.h"
+#include "services/attribution/DeepLinkManager.h"
 #include "services/cloudservices/GameServicesInitializer.h"
 #include "services/cloudservices/RemoteCatalogues.h"
 #include "services/cloudservices/RemoteConfigClient.h"
+#include "services/cloudservices/ServicesAnalytics.h"
 #include "services/segmentation/UserCountryFinder.h"
 #include "services/versionupdate/VersionUpdateManager.h"
 
@@ -12,8 +20,16 @@ namespace Corvane {
 void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<GameServicesInitializer>("GameServicesInitializer");
     Engine::ComponentRegistry::Register<RemoteConfigClient>("RemoteConfigClient");
+    Engine::ComponentRegistry::Register<ServicesAnalytics>("ServicesAnalytics");
     Engine::ComponentRegistry::Register<UserCountryFinder>("UserCountryFinder");
     Engine::ComponentRegistry::Register<VersionUpdateManager>("VersionUpdateManager");
+    Engine::ComponentRegistry::Register<AdvertisingManager>("AdvertisingManager");
+    Engine::ComponentRegistry::Register<AttributionInitializer>("AttributionInitializer");
+    Engine::ComponentRegistry::Register<DeepLinkManager>("DeepLinkManager");
+    Engine::ComponentRegistry::Register<MobileAnalyticsLogger>("MobileAnalyticsLogger");
+    Engine::ComponentRegistry::Register<ServicesAnalyticsLogger>("ServicesAnalyticsLogger");
+    Engine::ComponentRegistry::Register<ConsoleAnalyticsLogger>("ConsoleAnalyticsLogger");
+    Engine::ComponentRegistry::Register<LocalFileAnalyticsLogger>("LocalFileAnalyticsLogger");
     RegisterRemoteCatalogues();
 }
 

@@ -3,7 +3,7 @@
 
 namespace Corvane {
 
-// "GameServicesInitializer", "RemoteConfigClient", and the catalogues that take remote values
+// Every services component by its type name, and the catalogues that take remote values
 // (RegisterRemoteCatalogues). Called once at start-up (and by tests that load scenes naming them).
 void RegisterServicesComponents();
 

@@ -57,6 +57,12 @@ void LocalMobileAnalytics::ScriptDependencyCheck(LocalAnswer answer, DependencyS
     std::lock_guard lock(m_mutex);
     m_answer = std::move(answer);
     m_failure = failure;
+    m_scripted = true;
+}
+
+bool LocalMobileAnalytics::present() const {
+    std::lock_guard lock(m_mutex);
+    return m_scripted;
 }
 
 void LocalMobileAnalytics::SetUserId(const std::string& userId) {
@@ -83,6 +89,7 @@ void LocalMobileAnalytics::Reset() {
     std::lock_guard lock(m_mutex);
     m_answer = LocalAnswer::Fail();
     m_failure = DependencyStatus::UNAVAILABLE_MISSING;
+    m_scripted = false;
     m_pending.clear();
     m_userId.clear();
     m_events.clear();

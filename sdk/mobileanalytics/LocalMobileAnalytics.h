@@ -1,6 +1,6 @@
 #pragma once
 // The mobile analytics of hosts without it (desktop, headless, tests). Out of the box its dependency check
-// fails on the next frame (UNAVAILABLE_MISSING), as on a device without the SDK's services. Tests script
+// fails on the next frame (UNAVAILABLE_MISSING), as on a device without the SDK (present() is false). Tests script
 // the check's outcome and delay, or hold it (never) and complete it themselves from any thread, as the
 // real SDK may. It records the user id and every event; all of it is safe to call from any thread.
 // Scripts and records are forgotten when a runtime ends.
@@ -32,6 +32,8 @@ public:
     void CheckDependenciesAsync(DependencyCheckDone done) override;
     void SetUserId(const std::string& userId) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+    // Until a test scripts the check, the stand-in is a device without the SDK.
+    bool present() const override;
 
     // ---- scripting
     // How later checks answer: success gives AVAILABLE, a failure `failure`; never holds them pending.
@@ -48,6 +50,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     LocalAnswer m_answer;
+    bool m_scripted = false;
     DependencyStatus m_failure = DependencyStatus::UNAVAILABLE_MISSING;
     std::vector<DependencyCheckDone> m_pending;
     std::string m_userId;

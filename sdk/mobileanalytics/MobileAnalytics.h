@@ -41,6 +41,10 @@ public:
 
     virtual ~MobileAnalytics() = default;
 
+    // False on a device without the SDK at all: its dependency check then fails, which is the normal state
+    // of such a device rather than a fault.
+    virtual bool present() const { return true; }
+
     // `done` runs once with the outcome, later, on the main thread or another one.
     virtual void CheckDependenciesAsync(DependencyCheckDone done) = 0;
     virtual void SetUserId(const std::string& userId) = 0;

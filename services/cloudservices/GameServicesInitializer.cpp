@@ -10,6 +10,7 @@
 #include "foundation/AnalyticsManager.h"
 #include "sdk/cloudservices/CloudServices.h"
 #include "services/cloudservices/RemoteConfigClient.h"
+#include "services/cloudservices/ServicesAnalytics.h"
 
 namespace Corvane {
 
@@ -58,8 +59,12 @@ void GameServicesInitializer::OnPlatformStarted(const Sdk::CloudTask& task) {
             Engine::Log::Info(line);
         return;
     }
-    // The product-analytics gate starts here, before the remote configuration, once it is part of the game.
+    // The product-analytics gate first, then the remote configuration. A gate that cannot start (it has no
+    // country finder) ends the routine there: the game plays on its local configuration.
     try {
+        if (ServicesAnalytics* gate = ServicesAnalytics::instance.get()) {
+            if (!gate->Init()) return;
+        }
         if (RemoteConfigClient* client = RemoteConfigClient::instance.get()) client->Init();
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("[GameServicesInitializer] the remote configuration did not start: ") +

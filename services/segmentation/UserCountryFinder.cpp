@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Log.h"
@@ -60,6 +61,12 @@ void UserCountryFinder::ResetCountry() {
     Engine::Preferences::DeleteKey(PLAYER_PREFS_KEY);
     Engine::Preferences::Save();
     Engine::Log::Info("Removed cached user country");
+}
+
+void UserCountryFinder::LoadFields(const Engine::Fields& fields) {
+    for (const char* key : {"useDeviceLocaleWhenOffline", "m_useDeviceLocaleWhenOffline"}) {
+        if (fields.Has(key)) fields.Read(key, m_useDeviceLocaleWhenOffline);
+    }
 }
 
 bool UserCountryFinder::GetCountry(Callback callback) {

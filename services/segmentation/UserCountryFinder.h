@@ -51,6 +51,9 @@ public:
     bool useDeviceLocaleWhenOffline() const { return m_useDeviceLocaleWhenOffline; }
     void SetUseDeviceLocaleWhenOffline(bool use) { m_useDeviceLocaleWhenOffline = use; }
 
+    // Field: "useDeviceLocaleWhenOffline" (bool, default false).
+    void LoadFields(const Engine::Fields& fields) override;
+
 protected:
     void Update() override;
     void OnDestroy() override;

@@ -24,6 +24,7 @@
 #include "foundation/ManagerBase.h"
 #include "foundation/StringManager.h"
 #include "progression/StoreManager.h"
+#include "services/ads/AdvertisingManager.h"
 #include "tests/support/TestRuntime.h"
 
 namespace BootTests {
@@ -47,6 +48,9 @@ inline bool HasStarted(const Corvane::ManagerBase* manager) {
         return !censorship->badWords().empty();
     // The store counts as initialised only once the purchase service answered with its products.
     if (auto* store = dynamic_cast<const Corvane::StoreManager*>(manager)) return store->serviceStarted();
+    // The ad manager's start ends at once in a wait for the player's consent; the SDK starts later.
+    if (auto* ads = dynamic_cast<const Corvane::AdvertisingManager*>(manager))
+        return ads->state() == Corvane::AdvertisingManager::State::WAITING_FOR_CONSENT;
     return false;
 }
 

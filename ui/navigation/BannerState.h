@@ -16,8 +16,8 @@ public:
     virtual bool CanShowBanner() const = 0;
     // Whether the banner is on screen.
     virtual bool bannerShowing() const = 0;
-    // Takes the banner down for good this run (the player bought the removal of ads). The advertising
-    // service does it; a state that shows no banner has nothing to hide.
+    // Removes the banner, whether or not one is showing: the ad-removal purchase, the support desk while its
+    // window is open. The advertising service does it; a state that shows no banner has nothing to hide.
     virtual void HideBanner() {}
 
     static inline Engine::Event<> OnBannerShown;
