@@ -24,6 +24,14 @@
 
 namespace ProgressionTesting {
 
+// The time service's reply for a UTC server time ("2026-01-01 21:59:30.000000").
+inline std::string TimeReply(const std::string& serverTime) {
+    const std::string json = R"({"status":"ok","data":{"timezone":"UTC","servertime":")" + serverTime + R"("}})";
+    Engine::Bytes out;
+    EXPECT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), out));
+    return Engine::Base64::Encode(out);
+}
+
 class ProgressionTest : public TestSupport::RuntimeTest {
 protected:
     void SetUp() override {
@@ -45,13 +53,6 @@ protected:
         if (timeServer) Engine::BuildSettings::Unset(Corvane::OnlineTimeManager::HOST_SETTING);
     }
 
-    // The time service's reply for a UTC server time ("2026-01-01 21:59:30.000000").
-    static std::string TimeReply(const std::string& serverTime) {
-        const std::string json = R"({"status":"ok","data":{"timezone":"UTC","servertime":")" + serverTime + R"("}})";
-        Engine::Bytes out;
-        EXPECT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), out));
-        return Engine::Base64::Encode(out);
-    }
     // The trusted clock on the loopback time service, not yet synchronised; made once.
     void StartClock() {
         if (timeServer) return;
