@@ -6,6 +6,7 @@
 #include "match/Board.h"
 #include "match/Item.h"
 #include "match/Level.h"
+#include "match/boosters/Booster.h"
 
 namespace Corvane {
 
@@ -32,6 +33,7 @@ AIPlayer::AIPlayer(int index, Level& level) : m_level(level) {
 }
 
 void AIPlayer::Load(const PlayerPreset* preset) {
+    booster = Booster::Create(boosterChoice, m_level, *this);
     Player::Load(preset);
     m_pickTimer = 0.0f;
 }
@@ -42,10 +44,15 @@ void AIPlayer::StartTurn() {
 }
 
 void AIPlayer::Update() {
+    Player::Update();
     if (!inputEnabled()) return;
     m_pickTimer += Engine::Time::deltaTime();
     if (m_pickTimer < PICK_INTERVAL) return;
     m_pickTimer -= PICK_INTERVAL;
+    if (m_level.CanUseBooster()) {
+        m_level.UseBooster();
+        return;
+    }
     Board* board = m_level.board();
     if (!board) return;
     std::vector<Item*> choices;

@@ -1,7 +1,8 @@
 #pragma once
 // The opponent's seat. The level makes it through AIPlayer::Create, so the computer opponent can be
-// swapped in behind this one interface (installed with SetFactory). The built-in stand-in picks a random
-// interactable item lying on the pile once a second of its turn.
+// swapped in behind this one interface (installed with SetFactory). The built-in stand-in brings the
+// booster of `boosterChoice` (none by default) and, once a second of its turn, uses that booster when the
+// level allows it or else picks a random interactable item lying on the pile.
 #include <functional>
 #include <memory>
 
@@ -41,6 +42,9 @@ public:
     virtual int maxDifficulty() const { return 0; }
     // After a match: updates the difficulty stored in the profile from the final scores.
     virtual void AdjustBaseDifficulty() {}
+
+    // The booster the stand-in brings into its next match.
+    BoosterType boosterChoice = BoosterType::NONE;
 
 protected:
     Level& level() { return m_level; }

@@ -17,6 +17,8 @@
 #include "match/Collector.h"
 #include "match/Combo.h"
 #include "match/Item.h"
+#include "match/boosters/Booster.h"
+#include "match/boosters/BoosterCue.h"
 #include "match/content/LevelProperties.h"
 #include "profile/Profile.h"
 #include "profile/ProgressGateManager.h"
@@ -710,12 +712,27 @@ void Level::OnCollectorFull() {
 }
 
 bool Level::CanUseBooster() const {
-    // No participant holds a booster until the boosters join the match.
-    return false;
+    const Player* current = currentPlayer();
+    return m_loaded && m_state == State::TURN && timeRemaining > 0.0f && current && current->inputEnabled() &&
+           current->booster && current->booster->ready();
 }
 
 bool Level::UseBooster() {
-    return CanUseBooster();
+    if (!CanUseBooster()) return false;
+    Booster& booster = *currentPlayer()->booster;
+    if (!booster.Use()) return false;
+    // Without an overlay view to give the cue (no HUD, the simulator), the booster is cued where and when
+    // its board overlay would have done it, so the turn never waits on a view that is not there.
+    if (!booster.hasOverlayView()) {
+        const BoosterCue cue = BoosterCue::For(booster.type());
+        booster.ScheduleCue(cue.delay, cue.point);
+    }
+    return true;
+}
+
+void Level::OnBoosterUsed(Booster& booster) {
+    if (m_state != State::TURN) return;
+    if (PlayerStats* seat = currentStats()) seat->boosters[booster.type()] += 1;
 }
 
 bool Level::SendEmote(int playerIndex, const std::string& emoteID) {
@@ -783,6 +800,7 @@ void Level::OnEnable() {
         AutoHint::OnActivated.Subscribe(this, [this](const std::vector<Item*>& items) { OnAutoHintShown(items); }));
     m_subscriptions.Add(
         Collector::OnAdded.Subscribe(this, [this](Collector&, Item& item) { OnCollectorItemAdded(item); }));
+    m_subscriptions.Add(Booster::OnUsed.Subscribe(this, [this](Booster& booster) { OnBoosterUsed(booster); }));
 }
 
 void Level::OnDisable() {

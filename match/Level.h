@@ -35,6 +35,7 @@ namespace Corvane {
 
 class AutoHint;
 class Board;
+class Booster;
 class Collector;
 class Combo;
 class Item;
@@ -197,6 +198,7 @@ private:
     void OnItemAttached(Item& item);
     void OnCollectorItemAdded(Item& item);
     void OnAutoHintShown(const std::vector<Item*>& items);
+    void OnBoosterUsed(Booster& booster);
     PlayerStats* currentStats();
     // The match analytics (LevelAnalytics.cpp).
     void ReportStartedAnalytics();

@@ -10,12 +10,16 @@
 #include "match/Item.h"
 #include "match/Level.h"
 #include "match/Walls.h"
+#include "match/content/BoosterManager.h"
 #include "match/content/ItemManager.h"
 #include "match/content/StageManager.h"
+#include "ui/PresentationComponents.h"
 
 namespace Corvane {
 
 void RegisterMatchComponents() {
+    // The match plays effects and its booster overlays relay their cues through the presentation parts.
+    RegisterPresentationComponents();
     Engine::ComponentRegistry::Register<Item>("Item");
     Engine::ComponentRegistry::Register<Walls>("Walls");
     Engine::ComponentRegistry::Register<Board>("Board");
@@ -27,6 +31,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<BoardScanAnimation>("BoardScanAnimation");
     Engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     Engine::ComponentRegistry::Register<StageManager>("StageManager");
+    Engine::ComponentRegistry::Register<BoosterManager>("BoosterManager");
 }
 
 }  // namespace Corvane

@@ -3,7 +3,9 @@
 #include "foundation/ConnectivityManager.h"
 #include "foundation/StringManager.h"
 #include "match/Level.h"
+#include "match/boosters/Booster.h"
 #include "profile/Profile.h"
+#include "profile/ProgressGateManager.h"
 #include "ui/presentation/HapticsManager.h"
 
 namespace Corvane {
@@ -14,27 +16,57 @@ void PlayHeavyImpact() {
 }
 }  // namespace
 
+Player::Player() = default;
+Player::~Player() = default;
+
 void Player::Load(const PlayerPreset* preset) {
     (void)preset;
     playing = false;
     thinking = false;
     score = 0;
+    if (booster) booster->Load();
 }
 
 void Player::Reset() {
     playing = false;
     thinking = false;
     score = 0;
+    if (booster) booster->Reset();
+}
+
+void Player::Update() {
+    if (playing && booster) booster->Update();
 }
 
 void Player::StartTurn() {
     playing = true;
+    if (booster) booster->StartTurn();
     OnTurnStarted.Raise(*this);
 }
 
 void Player::EndTurn() {
     playing = false;
+    if (booster) booster->EndTurn();
     OnTurnEnded.Raise(*this);
+}
+
+float Player::turnTimerFactor() const {
+    return booster ? booster->turnTimerFactor() : 1.0f;
+}
+float Player::comboTimerFactor() const {
+    return booster ? booster->comboTimerFactor() : 1.0f;
+}
+bool Player::comboTracking() const {
+    return booster ? booster->comboTracking() : true;
+}
+int Player::scoreMultiplier() const {
+    return booster ? booster->scoreMultiplier() : 1;
+}
+BoosterType Player::boosterType() const {
+    return booster ? booster->type() : BoosterType::NONE;
+}
+bool Player::boosterBlocksInput() const {
+    return booster && !booster->inputEnabled();
 }
 
 HumanPlayer::HumanPlayer(int playerIndex, Level& level)
@@ -43,7 +75,13 @@ HumanPlayer::HumanPlayer(int playerIndex, Level& level)
 }
 
 void HumanPlayer::Load(const PlayerPreset* preset) {
-    // The booster and the emote sender of the match are made here once their features exist.
+    // The chosen booster comes into the match only once boosters are open to the player and while the
+    // stock holds at least one of it (the level takes that one at the start).
+    booster.reset();
+    const ProfileBoosters& stock = Profile::instance().boosters();
+    if (ProgressGateManager::IsOpen(ProgressGate::BOOSTERS) && stock.Count(stock.selected()) >= 1) {
+        booster = Booster::Create(stock.selected(), m_level, *this);
+    }
     m_selection.SetBonus(m_level.bonusItems());
     m_selection.SetCollector(m_level.collector());
     Player::Load(preset);
@@ -51,6 +89,7 @@ void HumanPlayer::Load(const PlayerPreset* preset) {
 
 void HumanPlayer::Update() {
     if (!playing) return;
+    if (booster) booster->Update();
     if (playing && !paused() && connected() && !boosterBlocksInput()) m_selection.Update();
 }
 

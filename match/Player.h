@@ -2,8 +2,8 @@
 // The two participants of a match. The level talks to both through Player: it loads them, updates them
 // each frame, starts and ends their turns, asks whether they may act, and reads the factors their
 // boosters put on the turn clock, the combo meter and the score. Seat 0 is the local HumanPlayer, seat 1
-// the AIPlayer. A participant's booster and emote sender belong to their own features; until a player
-// has them the factors are neutral (1, 1, tracking on, x1).
+// the AIPlayer. Each may hold a booster for the match (made by the subclass when it loads); without one
+// the factors are neutral (1, 1, tracking on, x1).
 //
 // Sections: types · events · lifecycle · identity · factors
 #include <memory>
@@ -17,6 +17,7 @@
 
 namespace Corvane {
 
+class Booster;
 class Level;
 struct PlayerPreset;
 
@@ -29,13 +30,20 @@ public:
     static inline Engine::Event<Player&> OnTurnStarted;
     static inline Engine::Event<Player&> OnTurnEnded;
 
-    virtual ~Player() = default;
+    Player();
+    virtual ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // ---- lifecycle
-    // playing and thinking off, score 0. The preset is for AI-against-AI runs (none otherwise).
+    // playing and thinking off, score 0, then the booster's Load. The preset is for AI-against-AI runs
+    // (none otherwise).
     virtual void Load(const PlayerPreset* preset);
+    // playing and thinking off, score 0, the booster reset.
     virtual void Reset();
-    virtual void Update() {}
+    // While playing: the booster's frame.
+    virtual void Update();
+    // playing on / off, the booster's turn hook, then the event.
     virtual void StartTurn();
     virtual void EndTurn();
     virtual void Deserialize(JsonView json) { (void)json; }
@@ -56,16 +64,18 @@ public:
     int score = 0;
     bool thinking = false;
     bool playing = false;
+    // The booster for this match; none without one.
+    std::unique_ptr<Booster> booster;
 
-    // ---- factors (neutral while the player holds no booster)
-    virtual float turnTimerFactor() const { return 1.0f; }
-    virtual float comboTimerFactor() const { return 1.0f; }
-    virtual bool comboTracking() const { return true; }
-    virtual int scoreMultiplier() const { return 1; }
+    // ---- factors (the booster's; neutral while the player holds none)
+    virtual float turnTimerFactor() const;
+    virtual float comboTimerFactor() const;
+    virtual bool comboTracking() const;
+    virtual int scoreMultiplier() const;
     // The booster the player brought into the match (NONE without one).
-    virtual BoosterType boosterType() const { return BoosterType::NONE; }
+    virtual BoosterType boosterType() const;
     // True while the player holds a booster whose effect keeps input off.
-    virtual bool boosterBlocksInput() const { return false; }
+    virtual bool boosterBlocksInput() const;
     // Playing, not paused, connected, and no booster holding input.
     bool inputEnabled() const { return playing && !paused() && connected() && !boosterBlocksInput(); }
 

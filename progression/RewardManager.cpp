@@ -16,6 +16,7 @@
 #include "foundation/OnlineTimeManager.h"
 #include "foundation/Utils.h"
 #include "foundation/types/ProgressGate.h"
+#include "match/content/BoosterManager.h"
 #include "match/content/StageManager.h"
 #include "profile/Profile.h"
 #include "profile/ProgressGateManager.h"
@@ -23,7 +24,8 @@
 namespace Corvane {
 namespace {
 
-// The booster catalogue's order and rarities: two bronze, two silver, one gold.
+// The booster types in the booster catalogue's order, with the rarities the shipped catalogue gives them;
+// the running catalogue's rarities (BoosterManager) take precedence.
 constexpr std::array<std::pair<BoosterType, BoosterRarity>, 5> BOOSTERS = {{
     {BoosterType::LIGHTNING_STORM, BoosterRarity::BRONZE},
     {BoosterType::MAGIC_WAND, BoosterRarity::BRONZE},
@@ -205,8 +207,8 @@ BoosterType RewardManager::GetRandomTypeByRarity(BoosterRarity rarity) {
     const ProfileBoosters& boosters = Profile::instance().boosters();
     for (int r = static_cast<int>(rarity); r >= 0; --r) {
         std::vector<BoosterType> group;
-        for (const auto& [type, typeRarity] : BOOSTERS)
-            if (static_cast<int>(typeRarity) == r && boosters.IsUnlocked(type)) group.push_back(type);
+        for (const auto& [type, shipped] : BOOSTERS)
+            if (static_cast<int>(RarityOf(type)) == r && boosters.IsUnlocked(type)) group.push_back(type);
         if (!group.empty()) return Utils::GetRandomElement(group);
     }
     return BoosterType::NONE;
@@ -214,7 +216,7 @@ BoosterType RewardManager::GetRandomTypeByRarity(BoosterRarity rarity) {
 
 BoosterRarity RewardManager::RarityOf(BoosterType type) {
     for (const auto& [booster, rarity] : BOOSTERS)
-        if (booster == type) return rarity;
+        if (booster == type) return BoosterManager::RarityOf(type, rarity);
     return BoosterRarity::BRONZE;
 }
 

@@ -23,6 +23,7 @@
 #include "foundation/CensorshipManager.h"
 #include "foundation/ManagerBase.h"
 #include "foundation/StringManager.h"
+#include "match/content/BoosterManager.h"
 #include "progression/StoreManager.h"
 #include "services/ads/AdvertisingManager.h"
 #include "tests/support/TestRuntime.h"
@@ -51,6 +52,8 @@ inline bool HasStarted(const Corvane::ManagerBase* manager) {
     // The ad manager's start ends at once in a wait for the player's consent; the SDK starts later.
     if (auto* ads = dynamic_cast<const Corvane::AdvertisingManager*>(manager))
         return ads->state() == Corvane::AdvertisingManager::State::WAITING_FOR_CONSENT;
+    // The booster catalogue leaves its flag down; its records show the start.
+    if (auto* boosters = dynamic_cast<const Corvane::BoosterManager*>(manager)) return !boosters->properties().empty();
     return false;
 }
 
