@@ -8,6 +8,7 @@
 #include "match/MatchComponents.h"
 #include "profile/ProfileComponents.h"
 #include "progression/ProgressionComponents.h"
+#include "screens/ScreensComponents.h"
 #include "sdk/supportdesk/SupportDeskComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     RegisterAiComponents();
     RegisterProgressionComponents();
     RegisterServicesComponents();
+    RegisterScreensComponents();
     RegisterBootComponents();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/FileSystem.h"
 #include "profile/Profile.h"
+#include "screens/SplashScreen.h"
 #include "sdk/cloudservices/LocalCloudServices.h"
 #include "tests/boot/BootTestFixture.h"
 #include "tests/support/LogCapture.h"
@@ -144,10 +145,11 @@ TEST_F(ColdBootTest, TheFirstStartRunsEveryStateInOrderToTheSplashScreen) {
     EXPECT_GT(splashFrame, managersBegan + managers - 1);
     ASSERT_TRUE(Corvane::ScreenManager::instance);
     EXPECT_EQ(Corvane::ScreenManager::instance->currentScreenName(), "splash");
-    int shownLines = 0;  // the stand-in splash screen says when it is shown
-    for (const auto& line : log.lines())
-        if (line.text.rfind("Screen '", 0) == 0 && line.text.ends_with("' shown")) ++shownLines;
-    EXPECT_EQ(shownLines, 1);
+    // The game's own splash, shown and not yet stepped: it starts from its first state.
+    auto* splash = dynamic_cast<Corvane::SplashScreen*>(Corvane::ScreenManager::instance->GetCurrentScreen());
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->statesEntered(),
+              (std::vector<Corvane::SplashScreen::State>{Corvane::SplashScreen::State::INITIAL}));
 
     // ---- the music: "map" from where the loading music stood
     EXPECT_TRUE(loadingMusicPlayed);

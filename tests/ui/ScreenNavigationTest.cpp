@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "tests/ui/NavigationTestFixture.h"
-#include "ui/navigation/LoggingScreen.h"
 #include "ui/navigation/ScreenProperties.h"
 
 namespace NavigationTests {
@@ -304,17 +303,6 @@ TEST_F(ScreenNavigationTest, ScreensRefuseInputWhileAPopupIsOpenOrTheBusyOverlay
     EXPECT_FALSE(main->IsInputEnabled());
     popups->Back();
     EXPECT_TRUE(main->IsInputEnabled());
-}
-
-TEST_F(ScreenNavigationTest, TheShippedSplashSaysWhenItIsShown) {
-    StartNavigation();
-    TestSupport::LogCapture log;
-    screens->SetScreen("splash");
-    auto* splash = dynamic_cast<Corvane::LoggingScreen*>(screens->GetScreen("splash"));
-    ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->shownCount(), 1);
-    EXPECT_TRUE(log.Contains("Screen 'splash' shown", Engine::LogLevel::INFO));
-    EXPECT_EQ(UiDriver::CurrentScreen(), "splash");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "ui/navigation/NamedButtons.h"
+#include "ui/navigation/NavigationInput.h"
 #include "ui/navigation/PopupManager.h"
 #include "ui/presentation/Pulse.h"
 
@@ -101,13 +102,24 @@ void Popup::Close(bool canceled, std::string_view paramKey, std::any paramValue)
 }
 
 bool Popup::PressOnBackKeyDown(const std::string& button) {
-    if (!Engine::Input::GetKeyDown(Engine::KeyCode::ESCAPE)) return false;
+    return PressOnKeyDown(Engine::KeyCode::ESCAPE, button);
+}
+
+bool Popup::PressOnBackKeyUp(const std::string& button) {
+    return PressOnKeyUp(Engine::KeyCode::ESCAPE, button);
+}
+
+bool Popup::PressOnKeyDown(Engine::KeyCode key, const std::string& button) {
+    if (!NavigationInput::KeyDown(key)) return false;
+    // Used up here: whatever shows under this popup in the same frame does not see the key again.
+    NavigationInput::ConsumeKey(key);
     OnClick(button);
     return true;
 }
 
-bool Popup::PressOnBackKeyUp(const std::string& button) {
-    if (!Engine::Input::GetKeyUp(Engine::KeyCode::ESCAPE)) return false;
+bool Popup::PressOnKeyUp(Engine::KeyCode key, const std::string& button) {
+    if (!NavigationInput::KeyUp(key)) return false;
+    NavigationInput::ConsumeKey(key);
     OnClick(button);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "ui/navigation/CreationMode.h"
 #include "ui/navigation/DestructionMode.h"
@@ -93,9 +94,12 @@ public:
     // A button press by name, as the bound buttons make it (popups use it to turn keys into presses).
     void OnClick(const std::string& name);
     // The usual back-key rules: when Escape went down (or was released) this frame, press `button` through
-    // OnClick. True when it pressed.
+    // OnClick. True when it pressed. The key is consumed for the rest of the frame (NavigationInput).
     bool PressOnBackKeyDown(const std::string& button = "CloseButton");
     bool PressOnBackKeyUp(const std::string& button = "CloseButton");
+    // The same for any key.
+    bool PressOnKeyDown(Engine::KeyCode key, const std::string& button);
+    bool PressOnKeyUp(Engine::KeyCode key, const std::string& button);
     void RaiseOnPopupShown() { OnPopupShown.Raise(*this); }
     void RaiseOnPopupHidden() { OnPopupHidden.Raise(*this); }
     void RaiseOnPopupButtonClicked(const std::string& name) { OnPopupButtonClicked.Raise(*this, name); }

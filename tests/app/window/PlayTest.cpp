@@ -44,9 +44,9 @@ TEST_F(BootInWindowTest, TheGameBootsToItsFirstScreenAndDrawsIt) {
     Step(2);
     const Engine::RgbaImage shot = Capture();
     Keep(shot, "boot-first-screen");
-    // The first screen covers the whole window.
+    // The first screen covers the whole window: its background shows along the top and bottom edges.
     for (float x : {2.0f, 180.0f, 357.0f})
-        for (float y : {2.0f, 320.0f, 637.0f}) EXPECT_TRUE(PixelIs(shot, x, y, SPLASH, 2));
+        for (float y : {2.0f, 637.0f}) EXPECT_TRUE(PixelIs(shot, x, y, SPLASH, 2));
 }
 
 TEST_F(BootInWindowTest, TheOfflineNoticeShowsItsLocalisedTextOverTheDimmedScreen) {
@@ -95,7 +95,9 @@ TEST_F(PlayCommandTest, AScreenshotRunIsAPngOfTheBootedGame) {
     ASSERT_TRUE(Engine::PngFile::Read(png, image));
     EXPECT_EQ(image.width, 270);
     EXPECT_EQ(image.height, 480);
-    EXPECT_TRUE(PixelIs(image, 135, 240, SPLASH, 2));
+    // A new player's first start: the splash under the dimmer, asking for consent (the green "Allow").
+    EXPECT_TRUE(PixelIs(image, 5, 475, {7, 10, 18}, 4));
+    EXPECT_TRUE(PixelIs(image, 228, 145, {61, 190, 110}, 8));
 }
 
 TEST_F(PlayCommandTest, WithoutADisplayItSaysSoAndEndsWithTwo) {

@@ -1,0 +1,79 @@
+// Each screen and popup of the game drawn in the window, as a player sees it. With $TESSAVALE_WINDOW_SHOTS
+// set, every picture is kept there under its registry id (docs/screens/ holds the pictures of the game).
+#include <string>
+#include <vector>
+
+#include "boot/BootTrace.h"
+#include "boot/GameComponents.h"
+#include "engine/core/SceneManager.h"
+#include "profile/Profile.h"
+#include "screens/TargetedAdsPopup.h"
+#include "tests/app/window/WindowTestFixture.h"
+#include "ui/navigation/Params.h"
+#include "ui/navigation/PopupManager.h"
+
+namespace WindowTests {
+namespace {
+
+const Rgb PANEL{36, 54, 94};  // the dialogs' panel, #24365E
+
+class ScreensGalleryTest : public WindowTest {
+protected:
+    // Boots in the window; the splash then runs with the consent and terms as given.
+    void BootWith(Corvane::Consent consent, bool termsAccepted) {
+        Corvane::RegisterGameComponents();
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Boot"));
+        for (int frame = 0; frame < 600 && Corvane::BootTrace::CurrentScreen().empty(); ++frame) Step(1);
+        ASSERT_FALSE(Corvane::BootTrace::CurrentScreen().empty());
+        Corvane::Profile::instance().settings().general().SetConsent(consent);
+        Corvane::Profile::instance().player().SetTermsAccepted(termsAccepted);
+    }
+    void Keep(const std::string& id) {
+        const Engine::RgbaImage shot = Capture();
+        WindowTest::Keep(shot, id);
+        m_shot = shot;
+    }
+    Engine::RgbaImage m_shot;
+};
+
+TEST_F(ScreensGalleryTest, TheSplashAsksToAcceptTheTerms) {
+    Corvane::BootTrace trace;
+    BootWith(Corvane::Consent::GRANTED, false);
+    Step(60);
+    Keep("splash");
+    EXPECT_TRUE(PixelIs(m_shot, 4, 636, {27, 42, 74}, 2));  // the splash's background at the top
+    EXPECT_TRUE(PixelIs(m_shot, 4, 100, PANEL, 2));         // the terms panel along the bottom
+}
+
+struct PopupCase {
+    const char* id;
+    Corvane::Params param;
+};
+
+class PopupGalleryTest : public ScreensGalleryTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupGalleryTest, ThePopupShowsOverTheDimmedScreen) {
+    Corvane::BootTrace trace;
+    BootWith(Corvane::Consent::GRANTED, true);
+    Step(5);
+    ASSERT_TRUE(Corvane::PopupManager::instance);
+    Corvane::PopupManager::instance->Show(GetParam().id, {}, GetParam().param, false);
+    Step(60);
+    ASSERT_EQ(Corvane::PopupManager::instance->currentPopupName(), GetParam().id);
+    Keep(GetParam().id);
+    EXPECT_TRUE(PixelIs(m_shot, 4, 636, {7, 10, 18}, 3));  // the splash under the dimmer
+    EXPECT_TRUE(PixelIs(m_shot, 40, 320, PANEL, 3));       // the dialog's panel across the middle
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupGalleryTest,
+    ::testing::Values(PopupCase{"targetedAdsConsent",
+                                Corvane::Params::Of("mode", Corvane::TargetedAdsPopup::Mode::CONSENT)},
+                      PopupCase{"targetedAdsRewardedVideo", Corvane::Params()},
+                      PopupCase{"mandatoryUpdate", Corvane::Params()}, PopupCase{"suggestedUpdate", Corvane::Params()},
+                      PopupCase{"deleteAccountConnection", Corvane::Params()}, PopupCase{"rateUs", Corvane::Params()},
+                      PopupCase{"userSupportFeedback", Corvane::Params()}),
+    [](const auto& info) { return std::string(info.param.id); });
+
+}  // namespace
+}  // namespace WindowTests
