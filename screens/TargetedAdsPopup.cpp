@@ -12,7 +12,7 @@
 #include "profile/Profile.h"
 #include "screens/AdConsent.h"
 #include "screens/PointerInput.h"
-#include "services/Legal.h"
+#include "services/legal/Legal.h"
 #include "ui/navigation/NavigationInput.h"
 #include "ui/navigation/ScreenManager.h"
 
