@@ -26,6 +26,7 @@
 #include "progression/StoreManager.h"
 #include "progression/StorePurchaseHandler.h"
 #include "sdk/purchasing/LocalPurchaseService.h"
+#include "tests/progression/ProgressionFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
@@ -505,13 +506,30 @@ TEST_F(StoreManagerTest, ASubscriptionsIntroductoryPriceIsReadExactlyFromItsMicr
     EXPECT_EQ(store->GetSubscriptionInfo(""), nullptr);
 }
 
-TEST_F(StoreManagerTest, CoinPayoutsFollowTheSaleOnlyWhenTheContextSaysSo) {
-    Start();
+TEST_F(StoreManagerTest, TheSaleWaitsForTheClockAndTheProductsAndPaysOnlyWhenTheContextSaysSo) {
+    using Status = Corvane::GeneralStoreSaleManager::Status;
+    Start("Android", Service::NOT_STARTED);
     Corvane::Config& config = Corvane::Config::instance();
     config.SetRawEntry(Corvane::GeneralStoreSaleManager::ENABLED_KEY, true);
     config.SetRawEntry(Corvane::GeneralStoreSaleManager::PERCENT_KEY, 35);
-    config.SetRawEntry(Corvane::GeneralStoreSaleManager::END_TIME_KEY, "20991231000000");
+    config.SetRawEntry(Corvane::GeneralStoreSaleManager::END_TIME_KEY, "20260310130000");
     sale->RefreshValues();
+    TestSupport::LoopbackServer timeService;
+    Engine::BuildSettings::Set(Corvane::OnlineTimeManager::HOST_SETTING, timeService.Url(""));
+    timeService.Script("/", TestSupport::LoopbackServer::Reply::With(
+                                ProgressionTesting::TimeReply("2026-03-10 12:00:00.000000")));
+    auto* clock = Engine::Node::Create("OnlineTime")->AddComponent<Corvane::OnlineTimeManager>();
+    clock->Init();
+    for (int i = 0; i < 20 && !clock->ready(); ++i) harness->Step();
+    ASSERT_TRUE(clock->ready());
+    harness->Step();
+    EXPECT_EQ(sale->status(), Status::OFFLINE);  // the store has no products yet
+    store->Init();
+    harness->Step(2);
+    ASSERT_TRUE(store->initialized());
+    EXPECT_EQ(sale->status(), Status::ACTIVE);
+    Engine::BuildSettings::Unset(Corvane::OnlineTimeManager::HOST_SETTING);
+
     AnalyticsParams during{{"isGeneralSaleActive", true}};
     AnalyticsParams flagOff{{"isGeneralSaleActive", false}};
     AnalyticsParams wrongType{{"isGeneralSaleActive", std::string("true")}};
