@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "progression/BonusFtueManager.h"
 #include "progression/DailyTasksManager.h"
+#include "progression/FreeBoosterBoxManager.h"
 #include "progression/GeneralStoreSaleManager.h"
 #include "progression/RewardManager.h"
 #include "progression/StoreManager.h"
@@ -19,6 +20,7 @@ void RegisterProgressionComponents() {
     Engine::ComponentRegistry::Register<StoreManager>("StoreManager");
     Engine::ComponentRegistry::Register<StorePurchaseHandler>("StorePurchaseHandler");
     Engine::ComponentRegistry::Register<BonusFtueManager>("BonusFtueManager");
+    Engine::ComponentRegistry::Register<FreeBoosterBoxManager>("FreeBoosterBoxManager");
 }
 
 }  // namespace Corvane
