@@ -92,11 +92,13 @@ protected:
             if (report.name == name) found.push_back(report);
         return found;
     }
-    // The parameters of an event as "key=value" texts in order (texts quoted, floats as "float").
-    static std::vector<std::string> Describe(const Report& report) {
+    // The caller's parameters of an event as "key=value" texts in order (texts quoted, floats as "float"):
+    // the first `count` of them, since the back ends add the common player parameters after them.
+    static std::vector<std::string> Describe(const Report& report, std::size_t count) {
         std::vector<std::string> out;
         if (!report.parameters) return out;
         for (const auto& [key, value] : report.parameters->entries()) {
+            if (out.size() == count) break;
             std::string text;
             if (const auto* s = std::get_if<std::string>(&value))
                 text = "\"" + *s + "\"";
@@ -110,10 +112,10 @@ protected:
         }
         return out;
     }
-    // The "uiInteraction" events as their three values.
+    // The "uiInteraction" events as their three keys and values.
     std::vector<std::vector<std::string>> UiInteractions() const {
         std::vector<std::vector<std::string>> out;
-        for (const Report& report : Events("uiInteraction")) out.push_back(Describe(report));
+        for (const Report& report : Events("uiInteraction")) out.push_back(Describe(report, 3));
         return out;
     }
 

@@ -98,7 +98,7 @@ TEST_F(SplashTest, ANewPlayerOutsideTheConsentCountriesIsGrantedConsentAndAccept
     // The hand-over reports the player's state once, seven keys in order.
     const std::vector<Report> stats = Events("playerStats");
     ASSERT_EQ(stats.size(), 1u);
-    EXPECT_EQ(Describe(stats[0]),
+    EXPECT_EQ(Describe(stats[0], 7),
               (std::vector<std::string>{"rewardedVideosWatched=0", "countryCode=\"\"", "cheatsEnabled=false",
                                         "totalLoadingTime=float", "token=\"\"", "cloudConnected=false",
                                         "isConnected=false"}));
@@ -222,7 +222,7 @@ TEST_F(SplashUpdateTest, AStoredMandatoryUpdateOpensOnEveryStartAndCancelGoesOn)
     EXPECT_EQ(screen->state(), State::DONE);
     std::vector<std::vector<std::string>> interactions;
     for (const Report& report : logger->reports())
-        if (report.name == "uiInteraction") interactions.push_back(Describe(report));
+        if (report.name == "uiInteraction") interactions.push_back(Describe(report, 3));
     EXPECT_EQ(interactions, (std::vector<std::vector<std::string>>{
                                 {"uiType=\"popup\"", "uiLocation=\"splash\"", "uiName=\"mandatoryUpdate\""},
                                 {"uiType=\"button\"", "uiName=\"cancel\"", "uiLocation=\"mandatoryUpdate\""}}));
