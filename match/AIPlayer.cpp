@@ -4,9 +4,11 @@
 
 #include "engine/time/Time.h"
 #include "match/Board.h"
+#include "match/Emote.h"
 #include "match/Item.h"
 #include "match/Level.h"
 #include "match/boosters/Booster.h"
+#include "profile/Profile.h"
 
 namespace Corvane {
 
@@ -34,6 +36,7 @@ AIPlayer::AIPlayer(int index, Level& level) : m_level(level) {
 
 void AIPlayer::Load(const PlayerPreset* preset) {
     booster = Booster::Create(boosterChoice, m_level, *this);
+    emote = std::make_unique<Emote>(m_level, *this, Profile::instance().emotes().equipped());
     Player::Load(preset);
     m_pickTimer = 0.0f;
 }

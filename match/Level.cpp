@@ -16,6 +16,7 @@
 #include "match/Board.h"
 #include "match/Collector.h"
 #include "match/Combo.h"
+#include "match/Emote.h"
 #include "match/Item.h"
 #include "match/boosters/Booster.h"
 #include "match/boosters/BoosterCue.h"
@@ -736,11 +737,12 @@ void Level::OnBoosterUsed(Booster& booster) {
 }
 
 bool Level::SendEmote(int playerIndex, const std::string& emoteID) {
-    (void)emoteID;
     if (playerIndex < 0 || playerIndex > 1) return false;
     if (!config().GetValue<bool>("game.emotes.enabled", false)) return false;
-    // No participant holds an emote sender until the emotes join the match.
-    return false;
+    Player* sender = player(playerIndex);
+    if (!sender || !sender->emote || !sender->emote->Send(emoteID)) return false;
+    m_stats.players[static_cast<std::size_t>(playerIndex)].emotes[emoteID] += 1;
+    return true;
 }
 
 bool Level::CanShowAutoHint() const {

@@ -11,6 +11,7 @@
 #include "match/Level.h"
 #include "match/Walls.h"
 #include "match/content/BoosterManager.h"
+#include "match/content/EmoteManager.h"
 #include "match/content/ItemManager.h"
 #include "match/content/StageManager.h"
 #include "ui/PresentationComponents.h"
@@ -32,6 +33,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     Engine::ComponentRegistry::Register<StageManager>("StageManager");
     Engine::ComponentRegistry::Register<BoosterManager>("BoosterManager");
+    Engine::ComponentRegistry::Register<EmoteManager>("EmoteManager");
 }
 
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include "foundation/ConnectivityManager.h"
 #include "foundation/StringManager.h"
+#include "match/Emote.h"
 #include "match/Level.h"
 #include "match/boosters/Booster.h"
 #include "profile/Profile.h"
@@ -25,6 +26,7 @@ void Player::Load(const PlayerPreset* preset) {
     thinking = false;
     score = 0;
     if (booster) booster->Load();
+    if (emote) emote->Load();
 }
 
 void Player::Reset() {
@@ -82,6 +84,7 @@ void HumanPlayer::Load(const PlayerPreset* preset) {
     if (ProgressGateManager::IsOpen(ProgressGate::BOOSTERS) && stock.Count(stock.selected()) >= 1) {
         booster = Booster::Create(stock.selected(), m_level, *this);
     }
+    emote = std::make_unique<Emote>(m_level, *this, Profile::instance().emotes().equipped());
     m_selection.SetBonus(m_level.bonusItems());
     m_selection.SetCollector(m_level.collector());
     Player::Load(preset);

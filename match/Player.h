@@ -18,6 +18,7 @@
 namespace Corvane {
 
 class Booster;
+class Emote;
 class Level;
 struct PlayerPreset;
 
@@ -36,8 +37,8 @@ public:
     Player& operator=(const Player&) = delete;
 
     // ---- lifecycle
-    // playing and thinking off, score 0, then the booster's Load. The preset is for AI-against-AI runs
-    // (none otherwise).
+    // playing and thinking off, score 0, then the booster's and the emote sender's Load. The preset is for
+    // AI-against-AI runs (none otherwise).
     virtual void Load(const PlayerPreset* preset);
     // playing and thinking off, score 0, the booster reset.
     virtual void Reset();
@@ -66,6 +67,8 @@ public:
     bool playing = false;
     // The booster for this match; none without one.
     std::unique_ptr<Booster> booster;
+    // The emote sender for this match.
+    std::unique_ptr<Emote> emote;
 
     // ---- factors (the booster's; neutral while the player holds none)
     virtual float turnTimerFactor() const;

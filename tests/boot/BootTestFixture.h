@@ -24,6 +24,7 @@
 #include "foundation/ManagerBase.h"
 #include "foundation/StringManager.h"
 #include "match/content/BoosterManager.h"
+#include "match/content/EmoteManager.h"
 #include "progression/StoreManager.h"
 #include "services/ads/AdvertisingManager.h"
 #include "tests/support/TestRuntime.h"
@@ -54,6 +55,7 @@ inline bool HasStarted(const Corvane::ManagerBase* manager) {
         return ads->state() == Corvane::AdvertisingManager::State::WAITING_FOR_CONSENT;
     // The booster catalogue leaves its flag down; its records show the start.
     if (auto* boosters = dynamic_cast<const Corvane::BoosterManager*>(manager)) return !boosters->properties().empty();
+    if (auto* emotes = dynamic_cast<const Corvane::EmoteManager*>(manager)) return !emotes->properties().empty();
     return false;
 }
 
