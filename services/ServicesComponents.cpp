@@ -6,12 +6,14 @@
 #include "services/analytics/LocalFileAnalyticsLogger.h"
 #include "services/analytics/MobileAnalyticsLogger.h"
 #include "services/analytics/ServicesAnalyticsLogger.h"
+#include "services/attribution/AttributionEventReporter.h"
 #include "services/attribution/AttributionInitializer.h"
 #include "services/attribution/DeepLinkManager.h"
 #include "services/cloudservices/GameServicesInitializer.h"
 #include "services/cloudservices/RemoteCatalogues.h"
 #include "services/cloudservices/RemoteConfigClient.h"
 #include "services/cloudservices/ServicesAnalytics.h"
+#include "services/segmentation/SegmentationManager.h"
 #include "services/segmentation/UserCountryFinder.h"
 #include "services/versionupdate/VersionUpdateManager.h"
 
@@ -22,10 +24,12 @@ void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<RemoteConfigClient>("RemoteConfigClient");
     Engine::ComponentRegistry::Register<ServicesAnalytics>("ServicesAnalytics");
     Engine::ComponentRegistry::Register<UserCountryFinder>("UserCountryFinder");
+    Engine::ComponentRegistry::Register<SegmentationManager>("SegmentationManager");
     Engine::ComponentRegistry::Register<VersionUpdateManager>("VersionUpdateManager");
     Engine::ComponentRegistry::Register<AdvertisingManager>("AdvertisingManager");
     Engine::ComponentRegistry::Register<AttributionInitializer>("AttributionInitializer");
     Engine::ComponentRegistry::Register<DeepLinkManager>("DeepLinkManager");
+    Engine::ComponentRegistry::Register<AttributionEventReporter>("AttributionEventReporter");
     Engine::ComponentRegistry::Register<MobileAnalyticsLogger>("MobileAnalyticsLogger");
     Engine::ComponentRegistry::Register<ServicesAnalyticsLogger>("ServicesAnalyticsLogger");
     Engine::ComponentRegistry::Register<ConsoleAnalyticsLogger>("ConsoleAnalyticsLogger");

@@ -19,6 +19,7 @@
 #include "foundation/types/EnumMembers.h"
 #include "profile/Profile.h"
 #include "sdk/cloudservices/CloudServices.h"
+#include "services/segmentation/SegmentationManager.h"
 
 namespace Corvane {
 
@@ -134,6 +135,14 @@ void RemoteConfigClient::Init() {
     Sdk::CloudServices& platform = Sdk::CloudServices::Current();
     m_onFetchCompleted = platform.remoteConfig().OnFetchCompleted.Subscribe(
         this, [this](const Sdk::RemoteConfigResponse& response) { OnFetchCompleted(response); });
+
+    // Each change of a segment asks for the parameters of the new one.
+    m_onSegmentsChanged.Add(
+        SegmentationManager::OnSourceSegmentChanged.Subscribe(this, [this](SourceSegment) { Load(); }));
+    m_onSegmentsChanged.Add(
+        SegmentationManager::OnSkillSegmentChanged.Subscribe(this, [this](SkillSegment) { Load(); }));
+    m_onSegmentsChanged.Add(
+        SegmentationManager::OnHabitSegmentChanged.Subscribe(this, [this](HabitSegment) { Load(); }));
 
     ApplyDeviceCache();
 

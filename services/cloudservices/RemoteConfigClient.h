@@ -104,6 +104,7 @@ private:
     bool m_fetchedBeforeProfile = false;
     Engine::Subscription m_onConfigLoaded;
     Engine::Subscription m_onFetchCompleted;
+    Engine::SubscriptionSet m_onSegmentsChanged;
     std::vector<std::pair<std::string, Engine::Subscription>> m_onReceiversLoaded;  // by parameter name
 };
 
