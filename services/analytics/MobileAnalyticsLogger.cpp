@@ -80,8 +80,8 @@ void MobileAnalyticsLogger::ReportEvent(const std::string& userID, const std::st
     (void)timestamp;
     TakeDependencyCheck();
     if (!m_analyticsInstance || pause()) return;
-    AnalyticsParams none;
-    AnalyticsParams& own = parameters ? *parameters : none;
+    // A copy: the other back ends get the caller's parameters as they were.
+    AnalyticsParams own = parameters ? *parameters : AnalyticsParams();
     AnalyticsManager::AddCommonParams(&own);
     std::vector<Sdk::AnalyticsParameter> converted = ConvertToAnalyticsParameters(FilterParameters(own));
     if (converted.size() > MAX_PARAMETERS) converted.resize(MAX_PARAMETERS);

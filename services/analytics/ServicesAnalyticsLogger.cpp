@@ -123,8 +123,8 @@ void ServicesAnalyticsLogger::ReportEvent(const std::string& userID, const std::
     (void)sessionID;
     (void)timestamp;
     if (silent()) return;
-    AnalyticsParams none;
-    AnalyticsParams& map = parameters ? *parameters : none;
+    // A copy: the other back ends get the caller's parameters as they were.
+    AnalyticsParams map = parameters ? *parameters : AnalyticsParams();
     AnalyticsManager::AddCommonParams(&map);
     Service().CustomEvent(eventID, ToJson(map));
 }
@@ -145,8 +145,8 @@ void ServicesAnalyticsLogger::ReportTransaction(const std::string& userID, const
     AddElements(received, transaction.virtualCurrenciesReceived, transaction.itemsReceived);
     Service().Transaction(transaction);
 
-    AnalyticsParams none;
-    AnalyticsParams& map = parameters ? *parameters : none;
+    // A copy: the other back ends get the caller's parameters as they were.
+    AnalyticsParams map = parameters ? *parameters : AnalyticsParams();
     map.Set("transactorID", transaction.transactorId);
     if (!map.Contains("isConnected")) {
         const OnlineTimeManager* clock = OnlineTimeManager::instance.get();
@@ -178,8 +178,8 @@ void ServicesAnalyticsLogger::ReportIAP(const std::string& userID, const std::st
     AddElements(received, transaction.virtualCurrenciesReceived, transaction.itemsReceived);
     Service().Transaction(transaction);
 
-    AnalyticsParams none;
-    AnalyticsParams& map = parameters ? *parameters : none;
+    // A copy: the other back ends get the caller's parameters as they were.
+    AnalyticsParams map = parameters ? *parameters : AnalyticsParams();
     map.Set("transactorID", transaction.transactorId);
     AnalyticsManager::AddCommonParams(&map);
     Service().CustomEvent("transactionInfo", ToJson(map));
