@@ -5,6 +5,7 @@
 #include "boot/LoadingUI.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/FoundationComponents.h"
+#include "hud/HudComponents.h"
 #include "match/MatchComponents.h"
 #include "profile/ProfileComponents.h"
 #include "progression/ProgressionComponents.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
     RegisterUiComponents();
     RegisterMatchComponents();
     RegisterAiComponents();
+    RegisterHudComponents();
     RegisterProgressionComponents();
     RegisterServicesComponents();
     RegisterScreensComponents();

@@ -1,0 +1,47 @@
+#include "hud/HudComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "hud/AnimatedGroupAlpha.h"
+#include "hud/BoardClearedFeedback.h"
+#include "hud/BoardOverlay.h"
+#include "hud/BonusItemsVisual.h"
+#include "hud/ComboVisual.h"
+#include "hud/LevelEndedFeedback.h"
+#include "hud/PlayerVisual.h"
+#include "hud/PointerVisual.h"
+#include "hud/RoundFeedback.h"
+#include "hud/ScoreCounter.h"
+#include "hud/ScoreFeedback.h"
+#include "hud/Scoreboard.h"
+#include "hud/TurnCounter.h"
+#include "hud/TurnFeedback.h"
+#include "hud/TurnTimer.h"
+#include "hud/TurnTimerElement.h"
+#include "hud/match_start/MatchStartOpponentSpinner.h"
+#include "hud/match_start/MatchStartOverlay.h"
+
+namespace Corvane {
+
+void RegisterHudComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<AnimatedGroupAlpha>("AnimatedGroupAlpha");
+    ComponentRegistry::Register<PlayerVisual>("PlayerVisual");
+    ComponentRegistry::Register<Scoreboard>("Scoreboard");
+    ComponentRegistry::Register<ScoreCounter>("ScoreCounter");
+    ComponentRegistry::Register<ScoreFeedback>("ScoreFeedback");
+    ComponentRegistry::Register<TurnCounter>("TurnCounter");
+    ComponentRegistry::Register<TurnTimer>("TurnTimer");
+    ComponentRegistry::Register<TurnTimerElement>("TurnTimerElement");
+    ComponentRegistry::Register<ComboVisual>("ComboVisual");
+    ComponentRegistry::Register<BonusItemsVisual>("BonusItemsVisual");
+    ComponentRegistry::Register<BoardOverlay>("BoardOverlay");
+    ComponentRegistry::Register<RoundFeedback>("RoundFeedback");
+    ComponentRegistry::Register<TurnFeedback>("TurnFeedback");
+    ComponentRegistry::Register<BoardClearedFeedback>("BoardClearedFeedback");
+    ComponentRegistry::Register<LevelEndedFeedback>("LevelEndedFeedback");
+    ComponentRegistry::Register<PointerVisual>("PointerVisual");
+    ComponentRegistry::Register<MatchStartOverlay>("MatchStartOverlay");
+    ComponentRegistry::Register<MatchStartOpponentSpinner>("MatchStartOpponentSpinner");
+}
+
+}  // namespace Corvane
