@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,20 @@ namespace Engine {
 
 class Scene;
 class World;
+
+// The component as a T, or null. A final class has no subclasses, so comparing the exact type answers
+// without walking the class hierarchy (lookups by type run in every frame's hot paths).
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>)
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
+template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<const T>(const_cast<Component*>(component));
+}
 
 class Node final : public Object {
 public:
@@ -66,13 +82,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroyed) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->m_destroyed) out.push_back(t);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

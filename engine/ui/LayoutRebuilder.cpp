@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,24 +24,11 @@ void Collect(Node& node, std::vector<Ref<Node>>& preOrder) {
 std::vector<std::vector<Ref<Node>>> g_scratch;
 std::size_t g_depth = 0;
 
-template <class T, class F>
-void ForEach(const Node& node, F&& call) {
-    for (const auto& owned : node.components())
-        if (auto* t = dynamic_cast<T*>(owned.get()); t && !owned->destroyed()) call(*t);
-}
-
-template <class T>
-bool HasLive(const Node& node) {
-    for (const auto& owned : node.components())
-        if (auto* t = dynamic_cast<T*>(owned.get()); t && !owned->destroyed() && t->isActiveAndEnabled()) return true;
-    return false;
-}
-
 // The topmost node of the unbroken chain of layout groups above `node` (the node itself when its parent
 // has none).
 Node& LayoutRootOf(Node& node) {
     Node* root = &node;
-    for (Node* parent = node.parent(); parent && HasLive<LayoutGroup>(*parent); parent = parent->parent())
+    for (Node* parent = node.parent(); parent && LayoutUtility::LiveGroupOf(*parent); parent = parent->parent())
         root = parent;
     return *root;
 }
@@ -65,15 +53,34 @@ void LayoutRebuilder::RunLayout(Node& root) {
     nodes.clear();
     Collect(root, nodes);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (Node* n = it->get())
-            ForEach<ContentSizeFitter>(*n, [](ContentSizeFitter& fitter) {
-                if (fitter.isActiveAndEnabled()) fitter.Fit();
-            });
+        if (Node* n = it->get()) {
+            // Most nodes have one fitter at most, which their rectangle's sources name.
+            const RectTransform* rect = n->GetComponent<RectTransform>();
+            if (rect && !LayoutUtility::Sources(*rect).moreFitters) {
+                if (auto* fitter = const_cast<ContentSizeFitter*>(LayoutUtility::Sources(*rect).fitter);
+                    fitter && !fitter->destroyed() && fitter->isActiveAndEnabled())
+                    fitter->Fit();
+                continue;
+            }
+            for (const auto& owned : n->components())
+                if (auto* fitter = ComponentAs<ContentSizeFitter>(owned.get());
+                    fitter && !fitter->destroyed() && fitter->isActiveAndEnabled())
+                    fitter->Fit();
+        }
     for (auto& ref : nodes)
-        if (Node* n = ref.get())
-            ForEach<LayoutGroup>(*n, [](LayoutGroup& group) {
-                if (group.isActiveAndEnabled()) group.SetLayout();
-            });
+        if (Node* n = ref.get()) {
+            const RectTransform* rect = n->GetComponent<RectTransform>();
+            if (rect && !LayoutUtility::Sources(*rect).moreGroups) {
+                if (auto* group = const_cast<LayoutGroup*>(LayoutUtility::Sources(*rect).group);
+                    group && !group->destroyed() && group->isActiveAndEnabled())
+                    group->SetLayout();
+                continue;
+            }
+            for (const auto& owned : n->components())
+                if (auto* group = dynamic_cast<LayoutGroup*>(owned.get());
+                    group && !group->destroyed() && group->isActiveAndEnabled())
+                    group->SetLayout();
+        }
     --g_depth;
     nodes.clear();
     g_scratch[g_depth].swap(nodes);
@@ -84,7 +91,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(Node& node) {
     Node& root = LayoutRootOf(node);
     // A node with neither a group above nor a fitter or group of its own has nothing to lay out: its
     // size is its own.
-    if (&root == &node && !HasLive<LayoutGroup>(node) && !HasLive<ContentSizeFitter>(node)) return;
+    if (&root == &node && !LayoutUtility::LiveGroupOf(node) && !LayoutUtility::LiveFitterOf(node)) return;
     Queue(root);
 }
 
@@ -95,7 +102,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 void LayoutRebuilder::MarkPlacementForRebuild(Node& node) {
     if (!UiSystem::Current() || node.destroyed()) return;
     Node* parent = node.parent();
-    if (!parent || !HasLive<LayoutGroup>(*parent)) return;
+    if (!parent || !LayoutUtility::LiveGroupOf(*parent)) return;
     Queue(LayoutRootOf(*parent));
 }
 

@@ -2,10 +2,13 @@
 // The sizes a node reports to the layout along an axis (0 = width, 1 = height): the largest of what its
 // content components report (texts, images, layout groups), each overridden by a LayoutElement's value
 // when that is set. The preferred size is never below the minimum.
+#include "engine/ui/RectTransform.h"
+
 namespace Engine {
 
+class ContentSizeFitter;
+class LayoutGroup;
 class Node;
-class RectTransform;
 
 class LayoutUtility {
 public:
@@ -20,6 +23,14 @@ public:
     static float GetFlexibleHeight(const RectTransform& rect) { return GetFlexibleSize(rect, 1); }
     // True when an enabled LayoutElement takes the node out of its parent's layout.
     static bool IgnoresLayout(const Node& node);
+    // The node's first layout group and content size fitter that are on, or null.
+    static const LayoutGroup* LiveGroupOf(const Node& node);
+    static const ContentSizeFitter* LiveFitterOf(const Node& node);
+
+private:
+    friend class LayoutRebuilder;
+    static const RectTransform::LayoutSources& Sources(const RectTransform& rect);
+    static float Compute(const RectTransform& rect, int kind, int axis);
 };
 
 }  // namespace Engine

@@ -24,6 +24,10 @@
 
 namespace Engine {
 
+class ContentSizeFitter;
+class ILayoutElement;
+class LayoutGroup;
+
 class RectTransform final : public Component {
 public:
     enum class Edge { LEFT, RIGHT, TOP, BOTTOM };
@@ -85,6 +89,7 @@ private:
     friend class UiSystem;
     friend class Canvas;
     friend class RectTransformUtility;
+    friend class LayoutUtility;
 
     void Init() const;
     // Takes over a Transform moved by someone else.
@@ -112,6 +117,24 @@ private:
     mutable Vector2 m_writtenReference{0.0f, 0.0f};
     mutable Ref<Node> m_writtenParent;
     mutable std::uint64_t m_placedVersion = 0;  // the transform's version when Apply last ran
+
+    // What the node's components tell the layout, gathered once per change of the hierarchy
+    // (LayoutUtility): the components reporting sizes (a layout element's overrides marked), and the
+    // first layout group and fitter. A node with more sources than the list holds is read directly.
+    struct LayoutSources {
+        static constexpr int CAPACITY = 6;
+        std::uint64_t version = 0;  // Node::structureVersion when gathered; 0 = never
+        bool complete = true;
+        int count = 0;
+        std::array<const Component*, CAPACITY> owners{};
+        std::array<const ILayoutElement*, CAPACITY> elements{};
+        std::array<bool, CAPACITY> overrides{};  // a LayoutElement (which may also take the node out)
+        const LayoutGroup* group = nullptr;
+        const ContentSizeFitter* fitter = nullptr;
+        bool moreGroups = false;
+        bool moreFitters = false;
+    };
+    mutable LayoutSources m_layoutSources;
 
     // The canvas pass's bookkeeping of layout roots (UiSystem).
     bool m_layoutQueued = false;
