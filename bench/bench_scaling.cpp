@@ -8,11 +8,12 @@
 //     roots (each must grow linearly: time per item flat);
 //   - subscribing and unsubscribing n listeners of one event, and raising an event of 100 listeners.
 // A counting allocator counts the heap allocations of each measured frame ("allocs" per iteration); a
-// steady frame must make none.
+// steady frame must make none. BENCH_TRACE_ALLOCATIONS=1 prints the call stack of each one.
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <execinfo.h>
 #include <memory>
 #include <new>
 #include <string>
@@ -47,24 +48,38 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
+// With BENCH_TRACE_ALLOCATIONS set, each allocation of a measured frame prints its call stack.
+std::atomic<bool> g_tracing{false};
+thread_local bool t_inTrace = false;
+
+void Counted() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_tracing.load(std::memory_order_relaxed) || t_inTrace) return;
+    t_inTrace = true;
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    std::fprintf(stderr, "allocation in a measured frame:\n");
+    backtrace_symbols_fd(frames, depth, 2);
+    t_inTrace = false;
+}
 }  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 [[gnu::noinline]] void* operator new[](std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return std::malloc(size ? size : 1);
 }
 [[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return std::malloc(size ? size : 1);
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept {
@@ -87,8 +102,12 @@ using namespace Engine;
 // Allocations made by `frame()` on average over the iterations of a benchmark.
 class AllocationCount {
 public:
-    void Begin() { m_start = g_allocations.load(std::memory_order_relaxed); }
+    void Begin() {
+        m_start = g_allocations.load(std::memory_order_relaxed);
+        g_tracing = std::getenv("BENCH_TRACE_ALLOCATIONS") != nullptr;
+    }
     void End(benchmark::State& state) {
+        g_tracing = false;
         const long made = g_allocations.load(std::memory_order_relaxed) - m_start;
         state.counters["allocs"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     }
