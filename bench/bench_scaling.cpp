@@ -3,17 +3,18 @@
 //     canvas (the UI share of the frame must stay flat as the plain nodes grow);
 //   - the UI pass alone (UiSystem::UpdateCanvases) beside the same plain nodes, and a HUD frame with one
 //     change (only what the change reaches is laid out again);
-//   - a steady splash frame of the real game, booted from a clean data folder;
+//   - a steady splash frame of the real game, booted from a clean data folder (its only allocations are
+//     the offline clock's retries of the time service, two frames in 600);
 //   - creating and destroying n siblings, destroying n updating components, and unloading a scene of n
 //     roots (each must grow linearly: time per item flat);
 //   - subscribing and unsubscribing n listeners of one event, and raising an event of 100 listeners.
 // A counting allocator counts the heap allocations of each measured frame ("allocs" per iteration); a
 // steady frame must make none. BENCH_TRACE_ALLOCATIONS=1 prints the call stack of each one.
+#include <execinfo.h>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <execinfo.h>
 #include <memory>
 #include <new>
 #include <string>
@@ -269,8 +270,18 @@ void BM_SplashFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) runtime->Step();  // the splash settles
     AllocationCount allocations;
     allocations.Begin();
-    for (auto _ : state) runtime->Step();
+    // Offline, the trusted clock asks the time service again every 10 s, and a request allocates: the
+    // frames that allocate must be those alone (the request's and its failure's), two in 600.
+    long allocatingFrames = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        runtime->Step();
+        allocatingFrames += g_allocations.load(std::memory_order_relaxed) != before;
+    }
     allocations.End(state);
+    state.counters["allocFrames"] = static_cast<double>(allocatingFrames);
+    state.counters["framesPerAllocFrame"] =
+        allocatingFrames ? static_cast<double>(state.iterations()) / static_cast<double>(allocatingFrames) : 0.0;
     runtime->Shutdown();
     Log::SetConsoleQuiet(false);
 }
