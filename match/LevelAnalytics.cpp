@@ -152,13 +152,16 @@ void Level::AppendMatchBIParameters(AnalyticsParams& p) const {
     Fixed(p, "matchOpponentEmotes", emotes(opponent));
     Fixed(p, "matchOpponentTotalEmotes", Sum(opponent.emotes));
     Fixed(p, "isConnected", IsConnected());
-    // Two computer players: an AI-against-AI run also names the level of the seat-0 player.
-    if (const auto* ai = dynamic_cast<const AIPlayer*>(localPlayer)) Fixed(p, "matchPlayerLevel", ai->difficulty());
+    // An AI-against-AI run also names the level of the seat-0 player.
+    if (simulation()) {
+        const auto* ai = dynamic_cast<const AIPlayer*>(localPlayer);
+        Fixed(p, "matchPlayerLevel", ai ? ai->difficulty() : 0);
+    }
 }
 
 std::int32_t Level::OpponentLevel() const {
     // In an AI-against-AI run both levels are the seats' own; otherwise the difficulty the profile keeps.
-    if (dynamic_cast<const AIPlayer*>(player(LOCAL_PLAYER_INDEX))) {
+    if (simulation()) {
         if (const auto* ai = dynamic_cast<const AIPlayer*>(player(OPPONENT_INDEX))) return ai->difficulty();
     }
     return Profile::instance().player().difficulty();

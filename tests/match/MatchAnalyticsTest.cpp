@@ -7,13 +7,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/AnalyticsManager.h"
+#include "foundation/FeatureManagerBase.h"
+#include "foundation/InitializationManager.h"
 #include "match/Level.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
 
@@ -89,6 +93,29 @@ std::string Record(const RecordingAnalyticsLogger& logger) {
     }
     return out.str();
 }
+
+// A feature that adds its own parameters to the match events, one of them a key the match reserves.
+class ContributingFeature final : public Corvane::FeatureManagerBase {
+public:
+    void Init() override { m_initialized = true; }
+    bool isEnabled() const override { return true; }
+    std::optional<AnalyticsParams> GetLevelStartedAnalyticsParams(const Level&) override {
+        return AnalyticsParams{{"featureStage", 2}, {"matchID", "not the match's"}};
+    }
+    std::optional<AnalyticsParams> GetLevelEndedAnalyticsParams(const Level&) override {
+        return AnalyticsParams{{"featureDone", true}};
+    }
+};
+
+// A feature whose parameters cannot be made.
+class FailingFeature final : public Corvane::FeatureManagerBase {
+public:
+    void Init() override { m_initialized = true; }
+    bool isEnabled() const override { return true; }
+    std::optional<AnalyticsParams> GetLevelStartedAnalyticsParams(const Level&) override {
+        throw std::runtime_error("no parameters today");
+    }
+};
 
 class MatchAnalyticsTest : public TestSupport::MatchFixture {
 protected:
@@ -250,6 +277,35 @@ TEST_F(MatchAnalyticsTest, SharedParametersWriteCountsTimesAndMapsCompactly) {
     EXPECT_EQ(*p.Get<std::string>("matchPlayerChosenBooster"), "");
     EXPECT_EQ(*p.Get<std::string>("matchFirstTurn"), "player");
     EXPECT_FALSE(*p.Get<bool>("isConnected"));  // no trusted clock in this runtime
+}
+
+TEST_F(MatchAnalyticsTest, FeatureParametersComeFirstAndAFailingFeatureAddsNothing) {
+    Engine::Node* features = Engine::Node::Create("Features");
+    features->AddComponent<FailingFeature>();
+    features->AddComponent<ContributingFeature>();
+    auto* managers = Engine::Node::Create("InitializationManager")->AddComponent<Corvane::InitializationManager>();
+    managers->Init();
+    ASSERT_TRUE(RunUntil([&] { return managers->done(); }, 5.0));
+    ASSERT_EQ(managers->featureManagers().size(), 2u);
+
+    ASSERT_TRUE(Load("studio", 2));
+    TestSupport::LogCapture log;
+    level().Play();
+    EXPECT_TRUE(log.Contains("no parameters today", Engine::LogLevel::WARNING));
+    EXPECT_TRUE(log.Contains("'matchID' was dropped", Engine::LogLevel::WARNING));
+    const auto started = Reports("matchStarted");
+    ASSERT_EQ(started.size(), 1u);
+    const std::vector<std::string> keys = started[0]->parameters->Keys();
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ(keys[0], "featureStage");
+    EXPECT_EQ(keys[1], "matchID");  // the match's own, in its place
+    EXPECT_EQ(Value<std::string>(started[0], "matchID"), level().stats().matchID);
+    EXPECT_EQ(Value<std::int32_t>(started[0], "featureStage"), 2);
+
+    level().Abort();
+    const auto ended = Reports("matchEnded");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]->parameters->Keys().front(), "featureDone");
 }
 
 }  // namespace
