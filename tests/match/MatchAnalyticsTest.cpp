@@ -242,14 +242,24 @@ TEST_F(MatchAnalyticsTest, AQuitInTheFirstTurnEndsWithoutItsTurnReport) {
     EXPECT_EQ(Value<std::int32_t>(ended[0], "matchAverageFps"), 60);
 }
 
-TEST_F(MatchAnalyticsTest, AMatchEndedBeforeAnyFrameReportsNoFrameRate) {
-    ASSERT_TRUE(Load("studio", 2));
-    level().Play();
-    level().Abort();
-    const auto ended = Reports("matchEnded");
-    ASSERT_EQ(ended.size(), 1u);
-    EXPECT_EQ(Value<std::int32_t>(ended[0], "matchAverageFps"), 0);
-    EXPECT_EQ(Value<std::int32_t>(ended[0], "matchTotalTime"), 0);
+TEST_F(MatchAnalyticsTest, TheAverageFrameRateRoundsHalvesToEvenAndIsZeroWithoutRunningTime) {
+    struct Case {
+        int frames;
+        float seconds;
+        int fps;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.0f, 0}, {5, 2.0f, 2}, {7, 2.0f, 4}, {179, 3.0f, 60}}) {
+        ASSERT_TRUE(Load("studio", 2));
+        level().Play();
+        level().stats().totalFrames = c.frames;
+        level().stats().totalDuration = c.seconds;
+        level().Abort();
+        const auto ended = Reports("matchEnded");
+        ASSERT_FALSE(ended.empty());
+        EXPECT_EQ(Value<std::int32_t>(ended.back(), "matchAverageFps"), c.fps) << c.frames << " in " << c.seconds;
+        EXPECT_EQ(Value<std::int32_t>(ended.back(), "matchTotalTime"), static_cast<int>(c.seconds));
+        level().Unload();
+    }
 }
 
 TEST_F(MatchAnalyticsTest, SharedParametersWriteCountsTimesAndMapsCompactly) {
