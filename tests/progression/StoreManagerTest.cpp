@@ -410,6 +410,19 @@ TEST_F(StoreManagerTest, ARestoreOnAndroidFailsAtOnceAndOnIosFollowsTheAppleStor
         harness->Step();
         EXPECT_EQ(restored, Strings{succeeds ? "restored(settings)" : "notRestored(settings)"});
     }
+
+    // A restore keeps its context apart from a purchase that is still open.
+    Sdk::PurchaseScript late;
+    late.answer = LocalAnswer::Succeed(0.5);
+    LocalStore().ScriptPurchase("coinPack500", late);
+    LocalStore().ScriptRestore(LocalAnswer::Succeed());
+    restored.clear();
+    const AnalyticsParams purchase = Tag("purchase");
+    store->Purchase("coinPack500", &purchase);
+    store->RestorePurchases(&context);
+    harness->RunFor(0.6);
+    EXPECT_EQ(restored, Strings{"restored(settings)"});
+    EXPECT_EQ(completed, Strings{"complete(coinPack500, purchase)"});
 }
 
 TEST_F(StoreManagerTest, TheCatalogueRegistersBothStoreIdsAndTheCoinsOfEachPack) {
@@ -516,8 +529,8 @@ TEST_F(StoreManagerTest, TheSaleWaitsForTheClockAndTheProductsAndPaysOnlyWhenThe
     sale->RefreshValues();
     TestSupport::LoopbackServer timeService;
     Engine::BuildSettings::Set(Corvane::OnlineTimeManager::HOST_SETTING, timeService.Url(""));
-    timeService.Script("/", TestSupport::LoopbackServer::Reply::With(
-                                ProgressionTesting::TimeReply("2026-03-10 12:00:00.000000")));
+    timeService.Script(
+        "/", TestSupport::LoopbackServer::Reply::With(ProgressionTesting::TimeReply("2026-03-10 12:00:00.000000")));
     auto* clock = Engine::Node::Create("OnlineTime")->AddComponent<Corvane::OnlineTimeManager>();
     clock->Init();
     for (int i = 0; i < 20 && !clock->ready(); ++i) harness->Step();
