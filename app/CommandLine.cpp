@@ -110,7 +110,11 @@ std::optional<std::string> CommandLine::Parse(const Command& command, const std:
             help = true;
             continue;
         }
-        if (!word.starts_with("-")) return "\"" + word + "\" is no flag of " + command.name + hint;
+        if (!word.starts_with("-")) {
+            if (command.operands.empty()) return "\"" + word + "\" is no flag of " + command.name + hint;
+            parsed.m_operands.push_back(word);
+            continue;
+        }
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
         const Flag* flag = nullptr;
@@ -133,9 +137,10 @@ std::optional<std::string> CommandLine::Parse(const Command& command, const std:
         }
         if (flag->kind == Flag::Kind::NUMBER) {
             const std::optional<double> number = ParseNumber(value);
-            if (!number || *number < flag->min || *number > flag->max) {
-                return name + " takes a number from " + NumberText(flag->min) + " to " + NumberText(flag->max) +
-                       ", not \"" + value + "\"";
+            if (!number || *number < flag->min || *number > flag->max ||
+                (flag->whole && *number != static_cast<double>(static_cast<long long>(*number)))) {
+                return name + " takes a " + (flag->whole ? "whole number" : "number") + " from " +
+                       NumberText(flag->min) + " to " + NumberText(flag->max) + ", not \"" + value + "\"";
             }
         } else if (value.empty()) {
             return name + " needs a value (" + flag->valueName + ")" + hint;
@@ -148,6 +153,7 @@ std::optional<std::string> CommandLine::Parse(const Command& command, const std:
 std::string CommandLine::CommandUsage(const Command& command, bool isDefault) const {
     std::string text = "  " + m_program + " " + (isDefault ? "[" + command.name + "]" : command.name);
     for (const Flag& flag : command.flags) text += " [" + FlagUsage(flag) + "]";
+    if (!command.operands.empty()) text += " [" + command.operands + "]";
     text += "\n";
     std::size_t start = 0;
     while (start < command.summary.size()) {

@@ -28,6 +28,7 @@ struct Flag {
     std::string help;       // one line
     double min = 0.0;       // NUMBER: the accepted range, both ends included; always finite
     double max = 0.0;
+    bool whole = false;  // NUMBER: only whole numbers
 };
 
 class Arguments;
@@ -40,6 +41,8 @@ struct Command {
     // A command that reads its own flags (those above then only document them) gets the words after its
     // name as they are; only --help is answered here.
     std::function<int(const std::vector<std::string>&)> runRaw;
+    // The name of the words a command takes besides its flags ("FILE.csv ..."); empty: none.
+    std::string operands;
 };
 
 // The flags given to one command, by name, already checked against their kinds.
@@ -48,10 +51,13 @@ public:
     bool Has(std::string_view flag) const { return m_values.find(std::string(flag)) != m_values.end(); }
     double Number(std::string_view flag, double fallback) const;
     std::string Text(std::string_view flag, std::string fallback = {}) const;
+    // The words that are no flags, in order (only for a command that takes operands).
+    const std::vector<std::string>& operands() const { return m_operands; }
 
 private:
     friend class CommandLine;
     std::map<std::string, std::string> m_values;  // a switch holds ""
+    std::vector<std::string> m_operands;
 };
 
 // The data folder: $TESSAVALE_DATA, else $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale.

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/PortraitCommand.h"
+#include "app/SimulateCommand.h"
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
@@ -109,7 +110,10 @@ int main(int argc, char** argv) {
              {{"--seconds", App::Flag::Kind::NUMBER, "SECONDS",
                "stop after this many seconds of game frames (1 to 86400; default 60)", 1.0, 86400.0}},
              Boot,
-             nullptr},
+             nullptr,
+             ""},
+            Tessavale::SimulateCommand(),
+            Tessavale::BalanceCommand(),
             {"play",
              "Plays the game in a desktop window until it closes; with --screenshot, runs the frames\n"
              "without showing the window, writes the last one as a PNG and ends.",
@@ -119,14 +123,16 @@ int main(int argc, char** argv) {
               {"--screenshot", App::Flag::Kind::TEXT, "FILE.png", "write the last frame here and end"},
               {"--frames", App::Flag::Kind::NUMBER, "N", "with --screenshot: frames of 1/60 s to run (default 120)"}},
              nullptr,
-             OwnFlags("play", Tessavale::RunPlay)},
+             OwnFlags("play", Tessavale::RunPlay),
+             ""},
             {"portraits",
              "Renders every catalogue item's picture from its template with the window's renderer and\n"
              "writes it where the catalogue names it.",
              {{"--out", App::Flag::Kind::TEXT, "DIR", "the resources folder to write under (default: the shipped one)"},
               {"--size", App::Flag::Kind::NUMBER, "N", "the picture's side in pixels (default 128)"}},
              nullptr,
-             OwnFlags("portraits", Tessavale::RunPortraits)},
+             OwnFlags("portraits", Tessavale::RunPortraits),
+             ""},
         },
         {
             "TESSAVALE_DATA        the data folder (default $XDG_DATA_HOME/tessavale, else ~/.local/share/tessavale)",

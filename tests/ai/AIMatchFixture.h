@@ -68,6 +68,7 @@ protected:
                 Engine::Destroy(&item->node());
             }
         }
+        Step();  // the old items' colliders go at the end of the frame
         std::vector<Corvane::Item*> made;
         for (const auto& [id, position] : items) {
             made.push_back(board.AddItem(id, position, Engine::Quaternion::identity, Engine::Vector3::zero));
