@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/Config.h"
+#include "match/content/BoosterManager.h"
 #include "match/content/ItemManager.h"
 #include "match/content/StageManager.h"
 #include "ui/presentation/SoundEffectManager.h"
@@ -39,6 +40,7 @@ bool BuildMatchWorld() {
     managers->AddComponent<VisualEffectManager>()->Init();
     managers->AddComponent<ItemManager>()->Init();
     managers->AddComponent<StageManager>()->Init();
+    managers->AddComponent<BoosterManager>()->Init();
     managers->AddComponent<AIParametersManager>()->Init();
     managers->AddComponent<AISimulationManager>()->Init();
     return Engine::SceneManager::LoadScene("Match", Engine::LoadSceneMode::ADDITIVE);

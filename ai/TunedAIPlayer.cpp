@@ -22,6 +22,7 @@
 #include "match/Level.h"
 #include "match/PlayerPreset.h"
 #include "match/Selection.h"
+#include "match/boosters/Booster.h"
 #include "match/content/ItemManager.h"
 #include "match/content/ItemProperties.h"
 #include "profile/Profile.h"
@@ -120,6 +121,8 @@ TunedAIPlayer::TunedAIPlayer(int playerIndex, Level& level)
 void TunedAIPlayer::Load(const PlayerPreset* preset) {
     m_connected = true;
     SetDifficulty(ChooseDifficulty());
+    // The booster of the preset in AI-against-AI runs, else the seat's own choice.
+    booster = Booster::Create(preset ? preset->booster : boosterChoice, m_level, *this);
     if (preset) {
         // Presets come from a tool's settings: the row is clamped into the catalogue like a stored one.
         SetDifficulty(std::clamp(preset->difficulty, 0, maxDifficulty()));

@@ -18,6 +18,7 @@
 #include "match/Item.h"
 #include "match/Level.h"
 #include "match/Walls.h"
+#include "match/content/BoosterManager.h"
 #include "tests/support/MatchFixture.h"
 
 namespace AiTesting {
@@ -28,6 +29,7 @@ protected:
         Corvane::TunedAIPlayer::Install();
         MatchFixture::SetUp();
         if (HasFatalFailure()) return;
+        Engine::Node::Create("BoosterManager")->AddComponent<Corvane::BoosterManager>()->Init();
         m_tuning = Engine::Node::Create("AIParametersManager")->AddComponent<Corvane::AIParametersManager>();
         m_tuning->Init();
         ASSERT_TRUE(m_tuning->initialized());

@@ -2,6 +2,8 @@
 // dropped from the queue, and whole seeded matches that repeat pick for pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -171,6 +173,91 @@ TEST_F(AITurnLoopTest, SeededMatchRepeatsPickForPick) {
     ASSERT_GT(first.size(), 10u);  // both seats played whole turns
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
+}
+
+}  // namespace
+
+namespace {
+
+// Items taken off the pile under the AI, as boosters do: every second of the AI's turns the trio of the
+// kind at the head of its queue (or of the first kind on the pile) is destroyed, while more than nine items
+// lie there. The AI's turn must never stall: between two taps of a turn, and from its last tap to the turn's
+// end, there is never more than its longest pause (a decision that found nothing draws a new search, at
+// most a few in a row here). TESSAVALE_AI_MATCHES raises the count of matches for a batch run (50); CI
+// plays one.
+TEST_F(AITurnLoopTest, TurnNeverStallsWhileItemsAreDestroyedUnderIt) {
+    const char* count = std::getenv("TESSAVALE_AI_MATCHES");
+    const int matches = count ? std::max(1, std::atoi(count)) : 1;
+    int turns = 0;
+    for (int match = 0; match < matches; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match));
+        if (match > 0) {
+            TearDown();
+            SetUp();
+        }
+        ASSERT_TRUE(LoadSimulated(100 + match, 1, match % 2, 3 + match % 10, 12 - match % 10));
+        level().Play();
+        double lastTap = -1;
+        double sinceDestroy = 0;
+        double worstGap = 0;
+        const double longest = [&] {
+            double most = 0;
+            for (int seat = 0; seat < 2; ++seat) {
+                const Corvane::AIParameters& row = ai(seat).parameters();
+                most = std::max(
+                    most, static_cast<double>(row.initialDelay + 3 * row.maxSearchingTime + row.maxSelectingTime));
+            }
+            return most;
+        }();
+        Engine::Subscription taps = Corvane::Item::OnSelected.Subscribe(nullptr, [&](Corvane::Item&) {
+            const double now = Engine::Time::timeAsDouble();
+            if (lastTap >= 0) worstGap = std::max(worstGap, now - lastTap);
+            lastTap = now;
+        });
+        Engine::Subscription turnStart = Level::OnTurnStarted.Subscribe(nullptr, [&](Level&) {
+            lastTap = Engine::Time::timeAsDouble();  // the first tap comes after the initial delay
+            ++turns;
+        });
+        // A turn that stalled taps nothing more: the span up to its end counts too, as long as the pile held
+        // items (the bar's items come back onto it only as the turn ends).
+        double pileHeldItems = -1;
+        Engine::Subscription turnEnd = Level::OnTurnEnded.Subscribe(nullptr, [&](Level&) {
+            if (lastTap >= 0 && pileHeldItems > lastTap) worstGap = std::max(worstGap, pileHeldItems - lastTap);
+            lastTap = -1;
+        });
+        const bool ended = RunUntil(
+            [&] {
+                if (level().state() == Level::State::TURN && level().board()->count() > 0) {
+                    pileHeldItems = Engine::Time::timeAsDouble();
+                }
+                if (level().state() == Level::State::TURN && level().currentPlayer()->playing &&
+                    level().board()->count() > 0) {
+                    sinceDestroy += Engine::Time::deltaTime();
+                    if (sinceDestroy >= 1.0 && level().board()->count() > 9) {
+                        sinceDestroy = 0;
+                        auto& seat = ai(level().currentPlayerIndex);
+                        const std::vector<Corvane::Item*> queue = seat.itemsToSelect();
+                        const std::string kind =
+                            queue.empty() ? level().board()->items().front()->id() : queue.front()->id();
+                        int destroyed = 0;
+                        for (const auto& ref : std::vector<Engine::Ref<Corvane::Item>>(level().board()->items())) {
+                            Corvane::Item* item = ref.get();
+                            if (!item || item->id() != kind || !item->idle() || destroyed == 3) continue;
+                            level().board()->RemoveItem(item);
+                            item->Destroy();
+                            ++destroyed;
+                        }
+                    }
+                } else {
+                    lastTap = level().state() == Level::State::TURN ? lastTap : -1;
+                }
+                return level().state() == Level::State::DONE;
+            },
+            600.0);
+        ASSERT_TRUE(ended);
+        EXPECT_LE(worstGap, longest + 0.05);
+    }
+    EXPECT_GE(turns, 2 * matches);
 }
 
 }  // namespace
