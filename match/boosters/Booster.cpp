@@ -7,6 +7,8 @@
 #include "foundation/JSONUtils.h"
 #include "match/Level.h"
 #include "match/Player.h"
+#include "match/boosters/LaserBeams.h"
+#include "match/boosters/LightningStorm.h"
 #include "match/boosters/MagicTime.h"
 
 namespace Corvane {
@@ -21,6 +23,10 @@ Config& config() {
 
 std::unique_ptr<Booster> Booster::Create(Type type, Level& level, Player& player) {
     switch (type) {
+        case Type::LIGHTNING_STORM:
+            return std::make_unique<LightningStorm>(level, player);
+        case Type::LASER_BEAMS:
+            return std::make_unique<LaserBeams>(level, player);
         case Type::MAGIC_TIME:
             return std::make_unique<MagicTime>(level, player);
         default:

@@ -3,8 +3,12 @@
 // combo meter open to the player, and helpers that put a booster in a seat, play to a seat's turn, score
 // a trio of the pile for the current player and charge a booster up.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "foundation/Config.h"
 #include "match/AIPlayer.h"
 #include "match/Board.h"
@@ -70,6 +74,32 @@ protected:
         }
         return {};
     }
+    // Replaces the pile with new items of the kinds at the world points, unturned and at rest.
+    std::vector<Engine::Ref<Item>> SetPile(const std::vector<std::pair<std::string, Engine::Vector3>>& items) {
+        Corvane::Board& board = *level().board();
+        std::vector<Item*> old;
+        for (const auto& item : board.items())
+            if (item) old.push_back(item.get());
+        for (Item* item : old) {
+            board.RemoveItem(item);
+            item->Destroy();
+        }
+        std::vector<Engine::Ref<Item>> made;
+        for (const auto& [id, point] : items)
+            made.push_back(board.AddItem(id, point, Engine::Quaternion::identity, Engine::Vector3::zero));
+        return made;
+    }
+    // One open bonus goal of three of the kind, the others empty.
+    void SetGoal(const std::string& id) {
+        level().bonusItems()->Reset();
+        level().bonusItems()->items()[0].Set(id, 3);
+    }
+    // A point on the floor of the pile, `x` and `z` from its centre, `y` above the floor.
+    Engine::Vector3 Floor(float x, float z, float y = 0.6f) {
+        const Engine::Vector3 centre = level().board()->bounds().center;
+        return {centre.x + x, y, centre.z + z};
+    }
+
     // A trio of the pile scored for the current player (the items stay where they are).
     void ScoreTrio(bool bonus = false) {
         auto trio = Trio(bonus);
