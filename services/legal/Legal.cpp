@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TextCase.h"
 
 namespace Corvane {
 
@@ -23,14 +24,13 @@ Pages MakePages(const char* setting) {
     return pages;
 }
 
-const Pages& TermsPages() {
-    static const Pages pages = MakePages(Legal::TERMS_SETTING);
-    return pages;
+// Read at each use: the settings may be overridden (by the environment, or a test) after the start.
+Pages TermsPages() {
+    return MakePages(Legal::TERMS_SETTING);
 }
 
-const Pages& PrivacyPages() {
-    static const Pages pages = MakePages(Legal::PRIVACY_SETTING);
-    return pages;
+Pages PrivacyPages() {
+    return MakePages(Legal::PRIVACY_SETTING);
 }
 
 bool IsBlank(char c) {
@@ -49,6 +49,12 @@ std::string PageFor(const Pages& pages, std::string_view countryCode) {
 
 void Open(const std::string& url) {
     if (url.empty()) return;
+    // Only a secure web page opens; a setting naming anything else (a plain http page, a mail address, a
+    // file) is a broken build and opens nothing.
+    if (Engine::TextCase::ToLowerInvariant(url.substr(0, 6)) != "https:") {
+        Engine::Log::Warning("Legal: only https pages are opened");
+        return;
+    }
     if (!Engine::Application::OpenURL(url)) Engine::Log::Warning("Legal: the page could not be opened: " + url);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the terms-of-use or privacy-policy page in the system browser, chosen by the player's country
 // code (trimmed, any case). A country without a page of its own gets the default page; an empty code
-// opens nothing. The page addresses are the build settings "termsOfUseUrl" and "privacyPolicyUrl".
+// opens nothing. The page addresses are the build settings "termsOfUseUrl" and "privacyPolicyUrl"; only
+// https pages are opened.
 #include <string>
 #include <string_view>
 

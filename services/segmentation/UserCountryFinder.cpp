@@ -139,7 +139,8 @@ void UserCountryFinder::Update() {
                 Finish(StoredCountry());
                 break;
             }
-            std::string country = NormalizeCountry(response.body);
+            // A country code is two letters: a reply longer than MAX_REPLY_BYTES is not read at all.
+            std::string country = response.body.size() <= MAX_REPLY_BYTES ? NormalizeCountry(response.body) : "";
             if (country.empty() && !response.body.empty()) {
                 Engine::Log::Warning("UserCountryFinder: the country service's reply is not a country code");
             }

@@ -6,8 +6,8 @@
 // the reply is the code as plain text) and, when that fails and the finder allows it, falls back to the
 // device locale's country.
 //
-// Whatever comes from outside (the reply, the cached value, the locale) counts only as a two-letter code
-// A-Z after trimming and upper-casing; anything else is an unknown country, the empty text.
+// Whatever comes from outside (the reply, at most 64 bytes, the cached value, the locale) counts only as a
+// two-letter code A-Z after trimming and upper-casing; anything else is an unknown country, the empty text.
 //
 // The callback is called once, from a later frame's update, on the main thread.
 #include <cstdint>
@@ -32,6 +32,8 @@ public:
     static constexpr const char* AUTH_HEADER = "HTTPS-PAVEK-AUTH";
     static constexpr const char* HOST_SETTING = "countryServiceHost";
     static constexpr const char* TOKEN_SETTING = "countryServiceToken";
+    // Longer replies count as no answer.
+    static constexpr std::size_t MAX_REPLY_BYTES = 64;
 
     // The service's address: "https://<host>/country_corv" (a host setting naming its scheme is kept);
     // "" when the host setting is empty.

@@ -205,3 +205,20 @@ TEST_F(SegmentationTest, EachRealChangeOfASegmentFetchesTheRemoteConfigurationAg
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SegmentationTest, TheStartRerunsTheSkillRuleOnlyForAPlayerWhoHasAGroup) {
+    SetConfig<int>("segmentation.skill.durationTrackingMaximumLevel", 3);
+    Profile::instance().player().SetLevel(3);
+    section().SetInitialLevelsDuration(0.0f);  // faster than every threshold
+    manager->Init();
+    EXPECT_EQ(section().skillSegment(), SkillSegment::UNKNOWN);
+
+    auto* second = Engine::Node::Create("SegmentationManager2")->AddComponent<SegmentationManager>();
+    section().SetSkillSegment(SkillSegment::GROUP_1);
+    second->Init();
+    EXPECT_EQ(section().skillSegment(), SkillSegment::GROUP_5);
+}
+
+}  // namespace

@@ -199,3 +199,52 @@ TEST_F(LegalTest, OpensTheCountrysPageOrTheDefaultAndNothingWithoutACountry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserCountryFinderTest, OnlyAShortReplyOfTwoLettersIsACountry) {
+    struct Case {
+        std::string body;
+        const char* noFallback;
+        const char* withFallback;  // the locale is "FR"
+    };
+    const std::vector<Case> cases = {
+        {"de\n", "DE", "DE"},
+        {" us ", "US", "US"},
+        {"", "", "FR"},
+        {"DEU", "", "FR"},
+        {"1A", "", "FR"},
+        {"d", "", "FR"},
+        {"GB" + std::string(62, ' '), "GB", "GB"},
+        {"GB" + std::string(63, ' '), "", "FR"},
+        {std::string(2048, 'x'), "", "FR"},
+    };
+    Sdk::LocalNativeBridge::Shared().SetLocaleCountry("fr");
+    for (const Case& c : cases) {
+        for (const bool fallback : {false, true}) {
+            SCOPED_TRACE(c.body.substr(0, 8) + " (" + std::to_string(c.body.size()) + " bytes), fallback " +
+                         std::to_string(fallback));
+            Engine::Preferences::DeleteKey(UserCountryFinder::PLAYER_PREFS_KEY);
+            server.Script("/country_corv", Reply::With(c.body));
+            const char* expected = fallback ? c.withFallback : c.noFallback;
+            EXPECT_EQ(Ask(MakeFinder(fallback)), std::vector<std::string>{expected});
+            EXPECT_EQ(Cached(), std::optional<std::string>(expected));
+        }
+    }
+}
+
+TEST_F(LegalTest, ASettingThatIsNoSecurePageOpensNothing) {
+    for (const char* setting : {"http://www.tessavale.com/legal/terms-of-use", "mailto:legal@tessavale.com",
+                                "file:///etc/passwd", "javascript:alert(1)"}) {
+        SCOPED_TRACE(setting);
+        Engine::BuildSettings::Set(Legal::TERMS_SETTING, setting);
+        Legal::OpenTermsOfService("FR");
+        EXPECT_TRUE(Engine::Application::openedUrls().empty());
+    }
+    Engine::BuildSettings::Set(Legal::TERMS_SETTING, "HTTPS://www.tessavale.com/legal/terms-of-use");
+    Legal::OpenTermsOfService("FR");
+    EXPECT_EQ(Engine::Application::openedUrls().size(), 1u);
+    Engine::BuildSettings::Unset(Legal::TERMS_SETTING);
+}
+
+}  // namespace
