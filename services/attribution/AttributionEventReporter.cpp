@@ -20,6 +20,7 @@
 #include "sdk/ads/AdMediation.h"
 #include "services/SplashScreenEvents.h"
 #include "services/attribution/AttributionInitializer.h"
+#include "services/rating/RatingManager.h"
 #include "services/segmentation/SegmentationManager.h"
 
 namespace Corvane {
@@ -123,6 +124,12 @@ void AttributionEventReporter::OnEnable() {
     m_subscriptions.Add(Level::OnVictory.Subscribe(this, [this](Level& level) { OnVictory(level); }));
     m_subscriptions.Add(Level::OnTurnEnded.Subscribe(this, [this](Level& level) { OnTurnEnded(level); }));
     m_subscriptions.Add(Level::OnTurnStarted.Subscribe(this, [this](Level&) { ++m_turnsBegun; }));
+    m_subscriptions.Add(RatingManager::OnUserRated.Subscribe(this, [](int score) {
+        Send("Rate_us", {{"i_action", "rate"}, {"stars", std::to_string(score)}});
+    }));
+    m_subscriptions.Add(RatingManager::OnUserPostponed.Subscribe(this, [] {
+        Send("Rate_us", {{"i_action", "later"}, {"stars", "0"}});
+    }));
     m_subscriptions.Add(StoreManager::OnPurchaseComplete.Subscribe(
         this, [this](bool success, const Sdk::Product* product, const StoreManager::Context*) {
             OnPurchaseComplete(success, product);

@@ -1,6 +1,6 @@
 #pragma once
 // Turns moments of the game into custom events of the install-attribution SDK: matches started and ended,
-// the first victories, turns, the first two purchases, changes of the skill group, every ad shown, tapped
+// the first victories, turns, ratings, the first two purchases, changes of the skill group, every ad shown, tapped
 // or rewarded, tutorial steps, the terms screen and the arrival of the conversion data (whose campaign it
 // keeps for the debug page). It listens only while enabled; what happens meanwhile is not sent later.
 //

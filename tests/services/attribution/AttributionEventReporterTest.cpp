@@ -15,6 +15,7 @@
 #include "services/SplashScreenEvents.h"
 #include "services/TutorialStepEvents.h"
 #include "services/attribution/AttributionInitializer.h"
+#include "services/rating/RatingManager.h"
 #include "services/segmentation/SegmentationManager.h"
 #include "tests/support/MatchFixture.h"
 
@@ -258,6 +259,20 @@ TEST_F(AttributionEventReporterTest, ConversionDataFromBeforeItListenedIsNeverRe
     Step();
     EXPECT_EQ(AttributionEventReporter::campaign(), std::nullopt);
     EXPECT_TRUE(TakeNames().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttributionEventReporterTest, RatingsAndPostponementsAreSent) {
+    Corvane::RatingManager::OnUserRated.Raise(4);
+    Corvane::RatingManager::OnUserPostponed.Raise();
+    const std::vector<Sent> sent = Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "Rate_us");
+    EXPECT_EQ(sent[0].values, (AttributionEventValues{{"i_action", "rate"}, {"stars", "4"}}));
+    EXPECT_EQ(sent[1].values, (AttributionEventValues{{"i_action", "later"}, {"stars", "0"}}));
 }
 
 }  // namespace
