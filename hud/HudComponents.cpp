@@ -5,7 +5,16 @@
 #include "hud/BoardClearedFeedback.h"
 #include "hud/BoardOverlay.h"
 #include "hud/BonusItemsVisual.h"
+#include "hud/BoosterCard.h"
+#include "hud/BoosterOverlay.h"
+#include "hud/BoosterVisual.h"
 #include "hud/ComboVisual.h"
+#include "hud/EmoteButton.h"
+#include "hud/EmoteFeedback.h"
+#include "hud/EmotePanel.h"
+#include "hud/EmotePanelElement.h"
+#include "hud/EmoteVisual.h"
+#include "hud/InputRestoredFeedback.h"
 #include "hud/LevelEndedFeedback.h"
 #include "hud/PlayerVisual.h"
 #include "hud/PointerVisual.h"
@@ -26,6 +35,15 @@ void RegisterHudComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<AnimatedGroupAlpha>("AnimatedGroupAlpha");
     ComponentRegistry::Register<PlayerVisual>("PlayerVisual");
+    ComponentRegistry::Register<BoosterVisual>("BoosterVisual");
+    ComponentRegistry::Register<BoosterCard>("BoosterCard");
+    ComponentRegistry::Register<BoosterOverlay>("BoosterOverlay");
+    ComponentRegistry::Register<EmoteVisual>("EmoteVisual");
+    ComponentRegistry::Register<EmoteButton>("EmoteButton");
+    ComponentRegistry::Register<EmotePanel>("EmotePanel");
+    ComponentRegistry::Register<EmotePanelElement>("EmotePanelElement");
+    ComponentRegistry::Register<EmoteFeedback>("EmoteFeedback");
+    ComponentRegistry::Register<InputRestoredFeedback>("InputRestoredFeedback");
     ComponentRegistry::Register<Scoreboard>("Scoreboard");
     ComponentRegistry::Register<ScoreCounter>("ScoreCounter");
     ComponentRegistry::Register<ScoreFeedback>("ScoreFeedback");

@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "foundation/Config.h"
 #include "foundation/Utils.h"
+#include "hud/BoosterVisual.h"
+#include "hud/EmoteVisual.h"
 #include "hud/HudUtils.h"
 #include "match/Level.h"
 #include "profile/ProgressGateManager.h"
@@ -12,7 +14,6 @@ namespace Corvane {
 
 void PlayerVisual::Init(int index, EmotePanel* emoteSelectionPanel, BoosterClickedCallback boosterClickedCallback,
                         EmoteClickedCallback emoteClickedCallback) {
-    (void)emoteSelectionPanel;
     m_index = index;
     m_boosterClickedCallback = std::move(boosterClickedCallback);
     m_emoteClickedCallback = std::move(emoteClickedCallback);
@@ -22,14 +23,20 @@ void PlayerVisual::Init(int index, EmotePanel* emoteSelectionPanel, BoosterClick
     Utils::BindComponent(m_avatarAnimator, "AvatarContainer", root);
     Utils::BindComponent(m_thinkingIndicator, "ThinkingIndicator", root);
     Utils::BindObject(m_boosterNode, "Booster", root);
+    m_booster = m_boosterNode ? m_boosterNode->GetComponent<BoosterVisual>() : nullptr;
+    if (BoosterVisual* booster = m_booster.get()) booster->Init(index, [this] { OnBoosterClicked(); });
     Utils::BindObject(m_emoteNode, "Emote", root);
+    m_emote = m_emoteNode ? m_emoteNode->GetComponent<EmoteVisual>() : nullptr;
+    if (EmoteVisual* emote = m_emote.get())
+        emote->Init(index, emoteSelectionPanel, [this](const std::string& id) { OnEmoteClicked(id); });
     // A card without one of the two parts just goes without it.
     Hud::SetActive(m_emoteNode.get(), ProgressGateManager::IsOpen(ProgressGate::EMOTES));
     Hud::SetActive(m_boosterNode.get(), ProgressGateManager::IsOpen(ProgressGate::BOOSTERS));
 }
 
 Player* PlayerVisual::player() const {
-    return m_level ? m_player : nullptr;
+    const Level* level = m_level.get();
+    return level ? level->player(m_index) : nullptr;
 }
 
 bool PlayerVisual::IsMine(const Player* player) const {
@@ -38,8 +45,7 @@ bool PlayerVisual::IsMine(const Player* player) const {
 
 void PlayerVisual::OnLevelStarted(Level& level) {
     m_level = &level;
-    m_player = level.player(m_index);
-    const Player* player = m_player;
+    const Player* player = this->player();
     Hud::SetTexture(m_avatar.get(), player ? Hud::AvatarImage(player->avatar()) : std::string());
     if (m_nickname && player) m_nickname->SetText(player->nickname());
     if (m_avatar) m_avatar->SetColor(INACTIVE_COLOR.ToColor());
@@ -65,6 +71,9 @@ void PlayerVisual::OnPenalty(Level& level) {
 }
 
 void PlayerVisual::OnBoosterClicked() {
+    // Only the local player's card passes its button on: the level uses the booster of whoever's turn it
+    // is, so a tap on the opponent's card must not fire the opponent's booster.
+    if (m_index != 0) return;
     if (m_boosterClickedCallback) m_boosterClickedCallback(m_index);
 }
 

@@ -16,7 +16,9 @@
 
 namespace Corvane {
 
+class BoosterVisual;
 class EmotePanel;
+class EmoteVisual;
 class Level;
 class Player;
 
@@ -40,8 +42,11 @@ public:
     void OnEmoteClicked(const std::string& emoteID);
 
     int index() const { return m_index; }
+    // The participant, from the match start on.
     Player* player() const;
     Engine::RawImage* avatar() const { return m_avatar.get(); }
+    BoosterVisual* booster() const { return m_booster.get(); }
+    EmoteVisual* emote() const { return m_emote.get(); }
 
 protected:
     void OnEnable() override;
@@ -52,16 +57,17 @@ private:
     bool IsMine(const Player* player) const;
 
     int m_index = 0;
-    Engine::Ref<Level> m_level;  // the match whose seat m_player is
-    Player* m_player = nullptr;  // the level's participant, taken at each match start
+    Engine::Ref<Level> m_level;  // the match whose seat is this card's, from the match start on
     Engine::Ref<Engine::RawImage> m_avatar;
     Engine::Ref<Engine::Animator> m_avatarAnimator;
     Engine::Ref<Engine::CanvasGroup> m_thinkingIndicator;
     float m_thinkingIndicatorAlphaSmoothing = 0.0f;
     Engine::Ref<Engine::Text> m_nickname;
     Engine::Ref<Engine::Node> m_boosterNode;
+    Engine::Ref<BoosterVisual> m_booster;
     BoosterClickedCallback m_boosterClickedCallback;
     Engine::Ref<Engine::Node> m_emoteNode;
+    Engine::Ref<EmoteVisual> m_emote;
     EmoteClickedCallback m_emoteClickedCallback;
     Engine::SubscriptionSet m_subscriptions;
 };

@@ -8,6 +8,7 @@
 #include "hud/HudUtils.h"
 #include "match/Item.h"
 #include "match/Level.h"
+#include "match/boosters/Booster.h"
 
 namespace Corvane {
 
@@ -72,6 +73,7 @@ void PointerVisual::Update() {
 
 void PointerVisual::OnEnable() {
     m_subscriptions.Add(Item::OnSelected.Subscribe(this, [this](Item& item) { OnItemSelected(item); }));
+    m_subscriptions.Add(Booster::OnUsed.Subscribe(this, [this](Booster&) { OnBoosterUsed(); }));
 }
 
 void PointerVisual::OnDisable() {

@@ -54,8 +54,7 @@ def png(path, width, height, shade):
 
 
 # Views whose code is not in the game yet: their nodes are written, their components left out.
-PENDING = {"BoosterVisual", "BoosterCard", "EmoteVisual", "EmoteButton", "EmoteFeedback", "EmotePanel",
-           "EmotePanelElement", "BoosterOverlay", "InputRestoredFeedback", "BoardScanAnimation"}
+PENDING = set()
 
 
 def node(name, components=(), children=(), active=True):
@@ -298,28 +297,6 @@ CONTROLLERS = {
         "transitions": [],
     },
 }
-
-# The booster overlays: over the top bar, over the board (the cue inside "In" hands the booster the
-# ground point under "Source") and over the bar.
-OVERLAY_STATES = ["Hidden", "In", "Idle", "Out"]
-
-
-def overlay_controller(in_length, with_cue):
-    return {
-        "parameters": [],
-        "defaultState": "Hidden",
-        "states": [state("Hidden", 1.0, True, curves=[alpha_curve([[0, 0], [1, 0]])]),
-                   state("In", in_length, events=[cue(0.6)] if with_cue else None,
-                         curves=[alpha_curve([[0, 0], [0.3, 1], [1, 1]])]),
-                   state("Idle", 1.0, True, curves=[alpha_curve([[0, 1], [1, 1]])]),
-                   state("Out", 0.4, curves=[alpha_curve([[0, 1], [1, 0]])])],
-        "transitions": [],
-    }
-
-
-CONTROLLERS["BoosterOverlayTop"] = overlay_controller(1.0, False)
-CONTROLLERS["BoosterOverlayBoard"] = overlay_controller(1.0, True)
-CONTROLLERS["BoosterOverlayCollector"] = overlay_controller(1.0, False)
 
 # ---------------------------------------------------------------------------------------------------
 # pictures
@@ -692,38 +669,11 @@ def element_templates():
     write_json(ELEMENTS + "/MatchHud", match_hud())
 
 
-# The overlays of each booster, by its catalogue name.
-BOOSTERS = {
-    "LightningStorm": ("#7FD4FF", "Lightning Storm"),
-    "MagicWand": ("#D98CFF", "Magic Wand"),
-    "LaserBeams": ("#FF6B6B", "Laser Beams"),
-    "MagicTime": ("#FFD34D", "Magic Time"),
-    "Fan": ("#8CFFB4", "Fan"),
-}
-
-
-def booster_overlay_templates():
-    for name, (color, title) in BOOSTERS.items():
-        base = ELEMENTS + "/BoosterOverlays/" + name
-        write_json(base + "Top", node(name + "Top", [stretch(), animator("BoosterOverlayTop"), group(0, blocks=False), FADE], [
-            node("Banner", [rect((0.5, 0), pos=(0, -40), size=(900, 120)), image(color + "CC")],
-                 [node("Title", [stretch(), text(title, 64, style="Bold")])])]))
-        write_json(base + "Board", node(name + "Board", [
-            rect((0, 0), (1, 1), size=(0, 0)), animator("BoosterOverlayBoard"), DISPATCHER, group(0, blocks=False), FADE], [
-            node("Glow", [stretch(), image(color + "40")]),
-            # The effect starts on the ground under the middle of the board.
-            node("Source", [rect((0.5, 0.5), size=(10, 10))])]))
-        write_json(base + "Collector", node(name + "Collector", [
-            rect((0.5, 0.5), size=(700, 110)), animator("BoosterOverlayCollector"), group(0, blocks=False), FADE], [
-            node("Glow", [stretch(), image(color + "66")])]))
-
-
 def main():
     write_pictures()
     for name, controller in CONTROLLERS.items():
         write_json("Animators/Match/" + name, controller)
     element_templates()
-    booster_overlay_templates()
 
 
 if __name__ == "__main__":

@@ -32,9 +32,14 @@
 #include "hud/BoardClearedFeedback.h"
 #include "hud/BoardOverlay.h"
 #include "hud/BonusItemsVisual.h"
+#include "hud/BoosterOverlay.h"
+#include "hud/BoosterVisual.h"
 #include "hud/ComboVisual.h"
+#include "hud/EmotePanel.h"
+#include "hud/EmoteVisual.h"
 #include "hud/HudComponents.h"
 #include "hud/HudUtils.h"
+#include "hud/InputRestoredFeedback.h"
 #include "hud/LevelEndedFeedback.h"
 #include "hud/PlayerVisual.h"
 #include "hud/PointerVisual.h"
@@ -47,6 +52,9 @@
 #include "match/Collector.h"
 #include "match/CollectorSlot.h"
 #include "match/Player.h"
+#include "match/boosters/Booster.h"
+#include "match/content/BoosterManager.h"
+#include "match/content/EmoteManager.h"
 #include "profile/ProgressGateManager.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/UiDriver.h"
@@ -158,6 +166,8 @@ protected:
         Corvane::RegisterUiComponents();
         Corvane::RegisterHudComponents();
         Engine::Node* managers = Engine::Node::Create("HudManagers");
+        managers->AddComponent<Corvane::BoosterManager>()->Init();
+        managers->AddComponent<Corvane::EmoteManager>()->Init();
         managers->AddComponent<Corvane::StringManager>()->Init();
         managers->AddComponent<Corvane::MusicManager>()->Init();
         m_sounds = managers->AddComponent<SoundLog>();
@@ -211,13 +221,20 @@ protected:
         if ((m_turnFeedback = Find<Corvane::TurnFeedback>("TurnFeedback"))) m_turnFeedback->Init(lvl);
         if ((m_boardCleared = Find<Corvane::BoardClearedFeedback>("BoardClearedFeedback"))) m_boardCleared->Init(lvl);
         if ((m_levelEnded = Find<Corvane::LevelEndedFeedback>("LevelEndedFeedback"))) m_levelEnded->Init(lvl);
+        if ((m_inputRestored = Find<Corvane::InputRestoredFeedback>("InputRestoredFeedback")))
+            m_inputRestored->Init(lvl);
+        Engine::Node* picker = Node("EmotesSelectionContainer");
+        m_emotePanel = picker ? picker->GetComponent<Corvane::EmotePanel>() : nullptr;
         for (int i = 0; i < 2; ++i) {
             m_cards[i] = Find<Corvane::PlayerVisual>("TopBar/Players/Player" + std::to_string(i));
             if (!m_cards[i]) continue;
             m_cards[i]->Init(
-                i, nullptr, [this](int index) { OnBoosterClicked(index); },
+                i, i == 0 ? m_emotePanel : nullptr, [this](int index) { OnBoosterClicked(index); },
                 [this](int index, const std::string& id) { OnEmoteClicked(index, id); });
         }
+        for (int i = 0; i < 2; ++i)
+            if ((m_overlays[i] = Find<Corvane::BoosterOverlay>("BoosterOverlays/Player" + std::to_string(i))))
+                m_overlays[i]->Init();
         if ((m_pointer = Find<Corvane::PointerVisual>("PointerVisual")))
             m_pointer->Init(lvl, 1, FirstActiveButton("TopBar/Players/Player1"));
         m_levelStarted = Corvane::Level::OnStarted.Subscribe(nullptr, [this](Corvane::Level& l) { OnLevelStarted(l); });
@@ -245,7 +262,10 @@ protected:
         m_matchStart->Hide();
         level().Play();
     }
-    void OnLevelStarted(Corvane::Level&) {}
+    void OnLevelStarted(Corvane::Level& l) {
+        for (int i = 0; i < 2; ++i)
+            if (m_overlays[i]) m_overlays[i]->Load(l.player(i) ? l.player(i)->booster.get() : nullptr);
+    }
     void OnBoosterClicked(int) { level().UseBooster(); }
     void OnEmoteClicked(int index, const std::string& id) { level().SendEmote(index, id); }
 
@@ -326,6 +346,9 @@ protected:
     Corvane::LevelEndedFeedback* m_levelEnded = nullptr;
     Corvane::PointerVisual* m_pointer = nullptr;
     Corvane::PlayerVisual* m_cards[2] = {nullptr, nullptr};
+    Corvane::BoosterOverlay* m_overlays[2] = {nullptr, nullptr};
+    Corvane::EmotePanel* m_emotePanel = nullptr;
+    Corvane::InputRestoredFeedback* m_inputRestored = nullptr;
     std::optional<bool> m_searchClosed;
     Engine::Subscription m_levelStarted;
 };
