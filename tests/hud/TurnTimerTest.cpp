@@ -14,27 +14,6 @@ class TurnTimerTest : public TestSupport::MatchHudHarness {
 protected:
     Corvane::TurnTimerElement& Bar(int seat) { return *m_turnTimer->element(seat); }
     static Engine::Color32 Colour(const Engine::Graphic* g) { return Engine::Color32::FromColor(g->color()); }
-    // Runs to the frame on which the seat's turn starts (the frame that raised OnTurnStarted).
-    bool RunToTurnStart(int seat) {
-        return RunUntil(
-            [&] {
-                return level().state() == State::TURN && level().currentPlayerIndex == seat && level().stateTime() == 0;
-            },
-            40);
-    }
-    // Taps items of five different kinds in sight: a full bar without a trio.
-    bool FillTheBar() {
-        auto& human = static_cast<Corvane::HumanPlayer&>(*level().player(0));
-        std::set<std::string> kinds;
-        for (const auto& item : level().board()->items()) {
-            if (kinds.size() == 5) break;
-            if (!item || !item->idle() || kinds.contains(item->id())) continue;
-            if (human.selection().GetItemAt(ScreenPoint(*item)) != item.get()) continue;
-            kinds.insert(item->id());
-            if (!Tap(*item)) return false;
-        }
-        return kinds.size() == 5;
-    }
 };
 
 TEST_F(TurnTimerTest, ATurnStartShowsAFullBarAndFadesTheLabelIn) {

@@ -178,6 +178,9 @@ protected:
         for (ProgressGate gate : {ProgressGate::ROUND_FEEDBACK, ProgressGate::TURN_FEEDBACK, ProgressGate::BOOSTERS,
                                   ProgressGate::BONUS_ITEMS, ProgressGate::COMBO, ProgressGate::EMOTES})
             Corvane::ProgressGateManager::SetOpen(gate, true);
+        // The local player brings a Magic Time (10 charges) into every match.
+        profile().boosters().Add(Corvane::BoosterType::MAGIC_TIME, 5);
+        profile().boosters().SetSelected(Corvane::BoosterType::MAGIC_TIME);
         BeforeHudSetUp();
 
         auto opponent = std::make_unique<HarnessOpponent>(1, level());
@@ -302,6 +305,41 @@ protected:
                 Step();
         }
         return scored;
+    }
+    // Taps items of five different kinds in sight: a full bar without a trio.
+    bool FillTheBar() {
+        auto& human = static_cast<Corvane::HumanPlayer&>(*level().player(0));
+        std::set<std::string> kinds;
+        for (const auto& item : level().board()->items()) {
+            if (kinds.size() == 5) break;
+            if (!item || !item->idle() || kinds.contains(item->id())) continue;
+            if (human.selection().GetItemAt(ScreenPoint(*item)) != item.get()) continue;
+            kinds.insert(item->id());
+            if (!Tap(*item)) return false;
+        }
+        return kinds.size() == 5;
+    }
+    // Three items of one kind lying on the pile, of a kind no open bonus goal asks for (a trio of them
+    // charges a booster by one).
+    std::vector<Corvane::Item*> PlainTrio() {
+        for (const auto& a : level().board()->items()) {
+            if (!a || level().bonusItems()->Contains(a->id(), false)) continue;
+            std::vector<Corvane::Item*> found;
+            for (const auto& b : level().board()->items()) {
+                if (b && b->id() == a->id()) found.push_back(b.get());
+                if (found.size() == 3) return found;
+            }
+        }
+        return {};
+    }
+    // Runs to the frame on which the seat's turn starts (the frame that raised OnTurnStarted).
+    bool RunToTurnStart(int seat, double seconds = 40) {
+        return RunUntil(
+            [&] {
+                return level().state() == Corvane::Level::State::TURN && level().currentPlayerIndex == seat &&
+                       level().stateTime() == 0;
+            },
+            seconds);
     }
     // Runs to the first frame of the seat's turn (TURN with that seat current).
     bool RunUntilTurnOf(int seat, double seconds = 30) {
