@@ -19,6 +19,7 @@
 #include "match/Item.h"
 #include "match/Level.h"
 #include "match/Selection.h"
+#include "match/boosters/Booster.h"
 #include "match/content/ItemManager.h"
 #include "profile/Profile.h"
 
@@ -316,7 +317,9 @@ void AutoHint::OnEnable() {
         std::erase_if(m_lastSelectedItems, [&item](const Engine::Ref<Item>& hinted) { return hinted.get() == &item; });
         StartCountdown();
     }));
-    // A booster's use restarts the count as well (Booster::OnUsed, wired in with the boosters).
+    m_subscriptions.Add(Booster::OnUsed.Subscribe(this, [this](Booster& booster) {
+        if (&booster.level() == m_level.get()) StartCountdown();
+    }));
 }
 
 void AutoHint::OnDisable() {

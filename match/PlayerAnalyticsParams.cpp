@@ -1,5 +1,6 @@
 #include "match/PlayerAnalyticsParams.h"
 
+#include "match/content/BoosterManager.h"
 #include "match/content/StageManager.h"
 #include "profile/Profile.h"
 
@@ -69,9 +70,15 @@ std::optional<int> PlayerAnalyticsParams::stageIndex(const std::string& stageId)
 }
 
 std::optional<std::vector<AnalyticsParamsProvider::BoosterHolding>> PlayerAnalyticsParams::boosterHoldings() const {
-    // The booster catalogue (BoosterManager) gives the order; until it joins the game the two booster
-    // keys stay out of the events.
-    return std::nullopt;
+    const BoosterManager* catalogue = BoosterManager::instance.get();
+    if (!Player() || !catalogue) return std::nullopt;
+    const ProfileBoosters& stock = Profile::instance().boosters();
+    std::vector<BoosterHolding> holdings;
+    for (const BoosterProperties& booster : catalogue->properties()) {
+        if (const ProfileBoosters::Entry* entry = stock.Find(booster.type))
+            holdings.push_back({booster.type, entry->unlocked, entry->count});
+    }
+    return holdings;
 }
 
 }  // namespace Corvane

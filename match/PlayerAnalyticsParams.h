@@ -1,7 +1,7 @@
 #pragma once
 // The player-state block that the analytics back ends append to every event: balances, level, results and
 // identity from the profile, the position of the current stage from the stage catalogue, and the booster
-// stock read against the booster catalogue. The boot installs one at start-up (Install); each value is
+// stock in the booster catalogue's order. The boot installs one at start-up (Install); each value is
 // none while its source is missing (the profile not loaded yet, no catalogue), and its keys are then left
 // out.
 #include <map>
@@ -30,8 +30,8 @@ public:
     std::optional<SourceSegment> sourceSegment() const override;
     // -1 for a stage the catalogue does not hold; none before the catalogue exists.
     std::optional<int> stageIndex(const std::string& stageId) const override;
-    // The booster catalogue's boosters in its order, each the profile holds an entry for; none until the
-    // booster catalogue exists.
+    // The booster catalogue's boosters in its order, each the profile holds an entry for; none without the
+    // booster catalogue.
     std::optional<std::vector<BoosterHolding>> boosterHoldings() const override;
 };
 

@@ -46,6 +46,11 @@ TEST_F(AnalyticsCommonParamsBootTest, AnEventCarriesThePlayersStateJustSet) {
     player.stats().levelResults[Corvane::LevelResult::OPPONENT_QUIT] = 1;
     player.stats().levelResults[Corvane::LevelResult::OPPONENT_WON] = 3;
     player.stats().currentWinStreak = 2;
+    Corvane::ProfileBoosters& boosters = Corvane::Profile::instance().boosters();
+    boosters.Reset();
+    boosters.Add(Corvane::BoosterType::FAN, 3);
+    boosters.Add(Corvane::BoosterType::MAGIC_WAND, 0);  // unlocked, none in stock
+    boosters.Add(Corvane::BoosterType::LIGHTNING_STORM, 2);
 
     const AnalyticsParams parameters = Reported(logger);
     const std::vector<std::string> keys = {"probeKey",
@@ -60,7 +65,9 @@ TEST_F(AnalyticsCommonParamsBootTest, AnEventCarriesThePlayersStateJustSet) {
                                            "userRisingStarStatus",
                                            "userCurrentWinStreak",
                                            "userName",
-                                           "userAvatar"};
+                                           "userAvatar",
+                                           "userBoosterBalanceData",
+                                           "userTotalBoosterBalance"};
     EXPECT_EQ(parameters.Keys(), keys);
     EXPECT_EQ(*parameters.Get<std::int32_t>("userLevel"), 6);
     EXPECT_EQ(*parameters.Get<std::int32_t>("userCoinBalance"), 1234);
@@ -75,11 +82,21 @@ TEST_F(AnalyticsCommonParamsBootTest, AnEventCarriesThePlayersStateJustSet) {
     EXPECT_EQ(*parameters.Get<std::string>("userAvatar"), player.avatar());
     EXPECT_FALSE(*parameters.Get<bool>("userRisingStarStatus"));  // 2 wins of the 3 it takes
 
+    // The stock in the booster catalogue's order, only what the player holds.
+    EXPECT_EQ(*parameters.Get<std::string>("userBoosterBalanceData"), R"({"lightningStorm":2,"fan":3})");
+    EXPECT_EQ(*parameters.Get<std::int32_t>("userTotalBoosterBalance"), 5);
+
     // A stage the catalogue does not know has no position.
     player.SetStage("moonbase");
     const AnalyticsParams unknown = Reported(logger);
     EXPECT_EQ(*unknown.Get<std::string>("userCurrentShowName"), "moonbase");
     EXPECT_EQ(*unknown.Get<std::int32_t>("userCurrentShowNumber"), -1);
+
+    // Without any booster the balance is an empty object.
+    boosters.Reset();
+    const AnalyticsParams none = Reported(logger);
+    EXPECT_EQ(*none.Get<std::string>("userBoosterBalanceData"), "{}");
+    EXPECT_EQ(*none.Get<std::int32_t>("userTotalBoosterBalance"), 0);
 }
 
 }  // namespace

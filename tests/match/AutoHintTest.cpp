@@ -15,6 +15,7 @@
 #include "match/AutoHint.h"
 #include "match/Collector.h"
 #include "match/Level.h"
+#include "match/boosters/Booster.h"
 #include "tests/support/MatchFixture.h"
 
 namespace {
@@ -169,6 +170,13 @@ TEST_F(AutoHintTest, ProgressRestartsTheCountAndAnEndStopsIt) {
     const std::vector<Case> cases = {
         {"full bar", [](Level& l) { Corvane::Collector::OnFull.Raise(*l.collector()); }, HintState::DELAY},
         {"regenerated pile", [](Level& l) { Level::OnRegenerate.Raise(l); }, HintState::DELAY},
+        {"booster used",
+         [](Level& l) {
+             auto booster = Corvane::Booster::Create(Corvane::BoosterType::MAGIC_TIME, l, *l.player(0));
+             ASSERT_NE(booster, nullptr);
+             Corvane::Booster::OnUsed.Raise(*booster);
+         },
+         HintState::DELAY},
         {"cleared pile", [](Level& l) { Level::OnCleared.Raise(l); }, HintState::DONE},
         {"completed match", [](Level& l) { Level::OnCompleted.Raise(l); }, HintState::DONE},
         {"ended match", [](Level& l) { Level::OnEnded.Raise(l); }, HintState::DONE},
