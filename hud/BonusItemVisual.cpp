@@ -52,6 +52,9 @@ void BonusItemVisual::PlayAppearAnimation(float delay) {
 
 bool BonusItemVisual::animating() const {
     if (m_animationDelay) return true;
+    // A disappearance asked for this frame has not reached the animator's state yet: it counts already,
+    // so a new set drawn in the same frame waits for it.
+    if (const Engine::Animator* animator = m_animator.get(); animator && animator->GetBool("Disappear")) return true;
     const std::string state = Hud::StateName(m_animator.get());
     return state == "Disappearing" || state == "Appearing" || state == "Collecting";
 }
