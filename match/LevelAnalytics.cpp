@@ -175,7 +175,7 @@ void Level::ReportStartedAnalytics() {
     });
     Fixed(p, "matchID", m_stats.matchID);
     Fixed(p, "matchOpponentType", PlayerTypeName(player(OPPONENT_INDEX)));
-    Fixed(p, "matchOpponentLevel", OpponentLevel());
+    Fixed(p, "matchOpponentLevel", Profile::instance().player().difficulty());
     Fixed(p, "matchBoardTemplate", originalIndex);
     Fixed(p, "matchPlayerChosenBooster", BoosterKey(player(LOCAL_PLAYER_INDEX)));
     Fixed(p, "matchBoardItemScale", m_board ? m_board->scale() : 1.0f);

@@ -3,6 +3,7 @@
 // (tests/resources/Golden/MatchAnalytics.txt); every value there comes from game time and the seed but the
 // match id, which is masked. Set TESSAVALE_UPDATE_GOLDEN=1 to write the record anew after a deliberate change,
 // and read the difference before committing it.
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "foundation/FeatureManagerBase.h"
 #include "foundation/InitializationManager.h"
 #include "match/Level.h"
+#include "match/SimulationSetup.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MatchFixture.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
@@ -287,6 +289,32 @@ TEST_F(MatchAnalyticsTest, SharedParametersWriteCountsTimesAndMapsCompactly) {
     EXPECT_EQ(*p.Get<std::string>("matchPlayerChosenBooster"), "");
     EXPECT_EQ(*p.Get<std::string>("matchFirstTurn"), "player");
     EXPECT_FALSE(*p.Get<bool>("isConnected"));  // no trusted clock in this runtime
+}
+
+TEST_F(MatchAnalyticsTest, AnAIAgainstAIMatchReportsBothSeatsLevels) {
+    profile().player().SetDifficulty(3);
+    profile().player().SetStage("studio");
+    profile().player().SetLevel(2);
+    Corvane::SimulationSetup setup;
+    setup.rounds = 1;
+    level().LoadSimualtion(GAME_AREA, Corvane::StageManager::instance->GetLevelProperties(), setup);
+    ASSERT_TRUE(level().loaded());
+    level().Play();
+    ASSERT_TRUE(RunUntilState(State::TURN, 10));
+    level().CheatWin();
+
+    // The start names the stored difficulty; the shared parameters name the seats' own (the stand-in's 0).
+    const auto started = Reports("matchStarted");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(Value<std::int32_t>(started[0], "matchOpponentLevel"), 3);
+    const auto ended = Reports("matchEnded");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(Value<std::int32_t>(ended[0], "matchOpponentLevel"), 0);
+    EXPECT_EQ(Value<std::int32_t>(ended[0], "matchPlayerLevel"), 0);
+    const std::vector<std::string> keys = ended[0]->parameters->Keys();
+    ASSERT_NE(std::find(keys.begin(), keys.end(), "isConnected"), keys.end());
+    EXPECT_EQ(*(std::find(keys.begin(), keys.end(), "isConnected") + 1), "matchPlayerLevel");
+    EXPECT_EQ(Value<std::string>(ended[0], "matchOpponentType"), "ai");
 }
 
 TEST_F(MatchAnalyticsTest, FeatureParametersComeFirstAndAFailingFeatureAddsNothing) {
