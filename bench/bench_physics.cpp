@@ -5,8 +5,8 @@
 //
 // Beside the plain piles: the same piles with a collision listener on every item (against the engine
 // without listeners too: a resting pile must cost at most 1.1x), 100 rays cast down into the resting pile,
-// bodies taken out of a resting pile one by one, and a resting pile woken by one body. Both sides always
-// run the same number of steps.
+// bodies taken out of a resting pile one by one, and a resting pile woken by one body (with listeners too:
+// part of the pile awake, the rest asleep). Both sides always run the same number of steps.
 //
 // Sections: the pile · the bare world · the engine world · benchmarks · report
 #include <algorithm>
@@ -325,10 +325,11 @@ void Removals(benchmark::State& state) {
     state.counters["poseSum"] = world->PoseSum();
 }
 
-// Each iteration wakes one body in the middle of the resting pile and steps.
-template <class World>
+// Each iteration wakes one body in the middle of the resting pile and steps (with listeners: the steps
+// in which part of the pile is awake and the rest asleep).
+template <class World, bool LISTENING = false>
 void WakeUps(benchmark::State& state) {
-    auto world = MakeWorld<World>(state, false);
+    auto world = MakeWorld<World, LISTENING>(state, false);
     Settle(*world, state);
     for (auto _ : state) {
         world->WakeOne();
@@ -380,6 +381,12 @@ void BM_WakeUps_Engine(benchmark::State& state) {
 void BM_WakeUps_Bare(benchmark::State& state) {
     WakeUps<BareWorld>(state);
 }
+void BM_WakeUpsListening_Engine(benchmark::State& state) {
+    WakeUps<EngineWorld, true>(state);
+}
+void BM_WakeUpsListening_Bare(benchmark::State& state) {
+    WakeUps<BareWorld>(state);
+}
 
 BENCHMARK(BM_PileAwake_Bare)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_PileAwake_Engine)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -395,6 +402,8 @@ BENCHMARK(BM_Removals_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations
 BENCHMARK(BM_Removals_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK(BM_WakeUps_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(50);
 BENCHMARK(BM_WakeUps_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_WakeUpsListening_Bare)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_WakeUpsListening_Engine)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // ---- report
 
