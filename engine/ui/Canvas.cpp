@@ -14,7 +14,7 @@ const char* const RENDER_MODES[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "
 
 Canvas* EnabledCanvasAt(const Node& node) {
     for (const auto& component : node.components())
-        if (auto* c = dynamic_cast<Canvas*>(component.get()); c && !c->destroyed() && c->enabled()) return c;
+        if (auto* c = ComponentAs<Canvas>(component.get()); c && !c->destroyed() && c->enabled()) return c;
     return nullptr;
 }
 
