@@ -2,9 +2,11 @@
 // the end banner by result, and the input wave at each regain of the local player's input.
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "foundation/Config.h"
 #include "foundation/TutorialButtonFilter.h"
 #include "tests/support/MatchHudHarness.h"
+#include "ui/navigation/PopupManager.h"
 
 namespace {
 
@@ -127,6 +129,24 @@ TEST_F(BannersTest, TheInputWavePlaysAtEachRegainOfLocalInputButWaitsForPopupsAn
     Step();
     EXPECT_EQ(sounds().Count("inputRestored"), 2);
 
+    // Input given back while a popup shows: the wave waits for the popup to close.
+    // The screens' popups live above the HUD; a plain popup stands in for the rating one's own component.
+    Engine::ComponentRegistry::Register<Corvane::Popup>("GenericPopup");
+    Engine::Node* popups = Engine::Resources::Instantiate("Prefabs/UI/Popups/PopupRoot");
+    ASSERT_NE(popups, nullptr);
+    auto* manager = popups->AddComponent<Corvane::PopupManager>();
+    manager->Init();
+    level().player(0)->SetPaused(true);
+    Step();
+    manager->Show("rateUs");
+    ASSERT_TRUE(manager->showing());
+    level().player(0)->SetPaused(false);
+    Step(10);
+    EXPECT_EQ(sounds().Count("inputRestored"), 2);
+    manager->Close();
+    Step();
+    EXPECT_EQ(sounds().Count("inputRestored"), 3);
+
     // During a tutorial, regaining input plays nothing.
     Tutorial tutorial;
     Corvane::TutorialButtonFilter::SetCurrent(&tutorial);
@@ -134,12 +154,12 @@ TEST_F(BannersTest, TheInputWavePlaysAtEachRegainOfLocalInputButWaitsForPopupsAn
     Step();
     level().player(0)->SetPaused(false);
     Step(5);
-    EXPECT_EQ(sounds().Count("inputRestored"), 2);
+    EXPECT_EQ(sounds().Count("inputRestored"), 3);
     Corvane::TutorialButtonFilter::SetCurrent(nullptr);
     // The opponent's turn never plays it.
     ASSERT_TRUE(RunToTurnStart(1));
     Step(30);
-    EXPECT_EQ(sounds().Count("inputRestored"), 2);
+    EXPECT_EQ(sounds().Count("inputRestored"), 3);
 }
 
 }  // namespace

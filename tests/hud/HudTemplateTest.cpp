@@ -1,6 +1,8 @@
 // The HUD template holds every part the match screen, the views and the tutorials find by name.
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/MatchHudHarness.h"
 
 namespace {
@@ -38,6 +40,24 @@ TEST_F(HudTemplateTest, HoldsThePartsTheMatchScreenAndTheTutorialsFindByPath) {
     Engine::Button* first = FirstActiveButton("TopBar/Players/Player1");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->node().name(), "ButtonActive");
+}
+
+TEST_F(HudTemplateTest, EveryHudTemplateBuildsWithoutAWarning) {
+    TestSupport::LogCapture log;
+    for (const char* path :
+         {HUD_PATH, "Prefabs/UI/Elements/Match/ScoreFeedbackElementPlayer",
+          "Prefabs/UI/Elements/Match/ScoreFeedbackElementOpponent",
+          "Prefabs/UI/Elements/Match/TurnCounterElementPlayer", "Prefabs/UI/Elements/Match/TurnCounterElementOpponent",
+          "Prefabs/UI/Elements/Match/BonusItemVisual", "Prefabs/UI/Elements/Match/PointerVisual",
+          "Prefabs/UI/Elements/Match/MatchStartOpponentSpinnerElement",
+          "Prefabs/UI/Elements/Match/EmotePanelElement"}) {
+        Engine::Node* built = Engine::Resources::Instantiate(path, m_screen);
+        EXPECT_NE(built, nullptr) << path;
+        Step();
+        if (built) Engine::Destroy(built);
+    }
+    Step();
+    for (const TestSupport::LogLine& line : log.lines()) EXPECT_LT(line.level, Engine::LogLevel::WARNING) << line.text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/math/Random.h"
 #include "foundation/Config.h"
+#include "foundation/DebugLockProvider.h"
 #include "tests/support/MatchHudHarness.h"
 
 namespace {
@@ -217,6 +218,36 @@ TEST_F(OpponentSearchTest, TheCardsShowNamesPicturesTrophiesAndRisingStars) {
     EXPECT_FALSE(Node("MatchStartOverlay/AnimationContainer/PlayerElement/RisingStar")->activeSelf());
     EXPECT_EQ(Find<Engine::RawImage>("MatchStartOverlay/AnimationContainer/OpponentElement/Avatar")->texture()->path(),
               "Textures/Items/Orange");
+}
+
+TEST_F(OpponentSearchTest, WithoutTheRisingStarSettingEveryCardShowsTheBadge) {
+    Corvane::Config::instance().SetRawEntry("risingStar.winsRequired", Corvane::Json());  // as if absent
+    StartWithDraw(0.0f, 0.7f);
+    EXPECT_TRUE(Node("MatchStartOverlay/AnimationContainer/PlayerElement/RisingStar")->activeSelf());
+    EXPECT_TRUE(Node("MatchStartOverlay/AnimationContainer/OpponentElement/RisingStar")->activeSelf());
+}
+
+class OpenLock final : public Corvane::DebugLockProvider {
+public:
+    bool debugLockOpen() const override { return true; }
+};
+
+TEST_F(OpponentSearchTest, TheDebugSkipShowsOnlyWithTheLockOpenAndStartsTheMatchAtOnceWithTheLocalPlayer) {
+    StartWithDraw(0.0f, 0.7f);
+    EXPECT_FALSE(Node("MatchStartOverlay/AnimationContainer/DebugSkipButton")->activeSelf());
+    m_matchStart->SetState(Overlay::INITIAL);
+    level().Unload();
+
+    OpenLock lock;
+    Corvane::DebugLockProvider::SetCurrent(&lock);
+    StartWithDraw(0.0f, 0.7f);
+    level().startingPlayerIndex = 1;
+    ASSERT_TRUE(TestSupport::UiDriver::Tap("MatchStartOverlay/AnimationContainer/DebugSkipButton"));
+    ASSERT_TRUE(searchClosed().has_value());
+    EXPECT_FALSE(*searchClosed());
+    EXPECT_EQ(level().startingPlayerIndex, 0);
+    EXPECT_EQ(Music().currentTrack(), Music().GetTrack("gameplay"));
+    Corvane::DebugLockProvider::SetCurrent(nullptr);
 }
 
 }  // namespace
