@@ -32,8 +32,9 @@ std::uint64_t Mix(std::int64_t batchSeed, int index, std::uint64_t salt) {
     return SplitMix(SplitMix(static_cast<std::uint64_t>(batchSeed) ^ salt) + static_cast<std::uint64_t>(index));
 }
 
-// The managers a match reads, started in their scene order, under one node of the running scene.
-bool BuildMatchWorld() {
+}  // namespace
+
+bool AISimulationBatch::BuildMatchWorld() {
     if (!Config::instance().Load()) Engine::Log::Warning("AI simulation: the configuration did not load");
     Engine::Node* managers = Engine::Node::Create("Managers");
     managers->AddComponent<SoundEffectManager>()->Init();
@@ -45,8 +46,6 @@ bool BuildMatchWorld() {
     managers->AddComponent<AISimulationManager>()->Init();
     return Engine::SceneManager::LoadScene("Match", Engine::LoadSceneMode::ADDITIVE);
 }
-
-}  // namespace
 
 int AISimulationBatch::MatchSeed(std::int64_t batchSeed, int index) {
     return static_cast<int>(Mix(batchSeed, index, 0x5EEDull) & 0x7FFFFFFF);

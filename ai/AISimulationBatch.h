@@ -38,6 +38,9 @@ public:
     // A GUID-shaped id made from the two numbers.
     static std::string MatchId(std::int64_t batchSeed, int index);
 
+    // The managers a match reads (configuration, sounds, effects, items, stages, boosters, AI tuning, the
+    // simulation manager), started under one node, and the match scene; false when the scene is missing.
+    static bool BuildMatchWorld();
     // Builds the match world in the current runtime and plays match `index` of a batch with these settings
     // (one match; data.matches is not read).
     static SimulatedMatch PlayMatch(const AISimulationData& data, std::int64_t batchSeed, int index);

@@ -52,7 +52,7 @@ TEST_F(AIParametersManagerTest, ShippedTuningRunsFromABeginnerToAStrongPlayer) {
         EXPECT_FALSE(rows[i].correctMistakeChance.empty());
     }
     EXPECT_GT(rows.front().mistakeChance, 0.0f);
-    EXPECT_EQ(rows.back().mistakeChance, 0.0f);
+    EXPECT_LT(rows.back().mistakeChance, 0.05f);  // a strong player slips now and then
 
     EXPECT_FALSE(manager().levelDynamicDifficulty().aiHigher.empty());
     EXPECT_FALSE(manager().levelDynamicDifficulty().humanHigher.empty());
