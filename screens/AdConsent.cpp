@@ -1,24 +1,24 @@
 #include "screens/AdConsent.h"
 
 #include "profile/Profile.h"
-#include "sdk/ads/AdMediation.h"
+#include "services/ads/AdvertisingManager.h"
 
 namespace Corvane {
 
 Consent AdConsent::Get() {
+    if (AdvertisingManager::instance) return AdvertisingManager::instance->consent();
     return Profile::instance().settings().general().consent();
 }
 
 void AdConsent::Set(Consent consent) {
-    ProfileSettings::General& general = Profile::instance().settings().general();
-    if (general.consent() != consent) {
-        general.SetConsent(consent);
-        Profile::instance().Save();
+    if (AdvertisingManager::instance) {
+        AdvertisingManager::instance->SetConsent(consent);
+        return;
     }
-    const bool granted = consent == Consent::GRANTED;
-    Sdk::AdMediation& mediation = Sdk::AdMediation::Current();
-    mediation.SetConsent(granted);
-    mediation.SetMetaData("do_not_sell", granted ? "false" : "true");
+    ProfileSettings::General& general = Profile::instance().settings().general();
+    if (general.consent() == consent) return;
+    general.SetConsent(consent);
+    Profile::instance().Save();
 }
 
 }  // namespace Corvane

@@ -1,7 +1,7 @@
 #pragma once
-// The player's answer on personalised adverts as the screens read and give it: stored in the profile's
-// settings, saved when it changes, and handed to the ad-mediation SDK on every write (the flag, with the
-// metadata "do_not_sell" "false" when granted and "true" otherwise).
+// The player's answer on personalised adverts as the screens read and give it: through the advertising
+// service (which stores it, saves a change and hands it to the ad SDK), or straight in the profile's
+// settings, saved when it changes, where the scene has no advertising service.
 #include "foundation/types/Consent.h"
 
 namespace Corvane {

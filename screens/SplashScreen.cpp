@@ -19,6 +19,8 @@
 #include "screens/PointerInput.h"
 #include "screens/TargetedAdsPopup.h"
 #include "sdk/cloudservices/CloudServices.h"
+#include "services/ads/AdvertisingManager.h"
+#include "services/cloudservices/ServicesAnalytics.h"
 #include "services/legal/Legal.h"
 #include "services/segmentation/UserCountryFinder.h"
 #include "services/versionupdate/VersionUpdateManager.h"
@@ -82,6 +84,8 @@ void SplashScreen::AcceptTerms() {
     Profile::instance().player().SetTermsAccepted(true);
     Profile::instance().Save();
     OnTermsAccepted.Raise();
+    if (!self) return;
+    if (ServicesAnalytics::instance) ServicesAnalytics::instance->TryInitialize();
     if (!self) return;
     Report("uiInteraction", "UIType", "button", "UIName", "Accept", "UILocation", locationName());
     // The terms container stays until the screen is left.
@@ -278,6 +282,7 @@ void SplashScreen::OnVersionPopupClosed(bool canceled) {
 void SplashScreen::EnterDone() {
     Engine::Ref<SplashScreen> self = this;
     Profile& profile = Profile::instance();
+    if (AdvertisingManager::instance) AdvertisingManager::instance->ShowBanner();
     if (AnalyticsManager::instance) {
         AnalyticsParams stats;
         stats.Set("rewardedVideosWatched", static_cast<std::int32_t>(profile.segmentation().rewardedVideosWatched()));

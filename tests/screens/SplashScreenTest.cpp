@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/time/Time.h"
 #include "foundation/Config.h"
 #include "profile/Profile.h"
 #include "screens/SplashScreen.h"
@@ -19,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiDriver.h"
 #include "ui/navigation/ScreenTransition.h"
+#include "ui/presentation/MusicManager.h"
 
 namespace ScreensTest {
 namespace {
@@ -39,6 +41,21 @@ protected:
     static void CacheCountry(const std::string& code) {
         Engine::Preferences::SetString(Corvane::UserCountryFinder::PLAYER_PREFS_KEY, code);
     }
+    // The splash goes away as it hands over: its states are kept as they stood when it hid.
+    void WatchHandOver() {
+        m_hidden = Corvane::Screen::OnScreenHidden.Subscribe(nullptr, [this](Corvane::Screen& screen) {
+            if (auto* s = dynamic_cast<SplashScreen*>(&screen)) m_trail = s->statesEntered();
+        });
+    }
+    bool RunUntilHandOver(double seconds = 1.0) {
+        return RunUntil([&] { return CurrentScreen() == "match"; }, seconds);
+    }
+    void TearDown() override {
+        m_hidden.Reset();  // before the runtime goes
+        ScreensFixture::TearDown();
+    }
+    std::vector<State> m_trail;
+    Engine::Subscription m_hidden;
     static bool Opened(const std::string& url) {
         const auto& urls = Engine::Application::openedUrls();
         return std::find(urls.begin(), urls.end(), url) != urls.end();
@@ -84,15 +101,16 @@ TEST_F(SplashTest, ANewPlayerOutsideTheConsentCountriesIsGrantedConsentAndAccept
     ASSERT_TRUE(UiDriver::TapLink("TermsText", 1));
     EXPECT_EQ(Engine::Application::openedUrls(), (std::vector<std::string>{TERMS_PAGE, PRIVACY_PAGE}));
 
+    WatchHandOver();
     ASSERT_TRUE(UiDriver::Tap("ButtonAccept"));
     EXPECT_EQ(Saved("player/termsAccepted"), true);
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"OnTermsAccepted()"}));
     EXPECT_EQ(
         UiInteractions(),
         (std::vector<std::vector<std::string>>{{"UIType=\"button\"", "UIName=\"Accept\"", "UILocation=\"splash\""}}));
-    ASSERT_TRUE(RunUntilState(State::DONE, 1.0));
-    const std::vector<State>& states = splash()->statesEntered();
-    EXPECT_EQ(std::vector<State>(states.end() - 2, states.end()),
+    ASSERT_TRUE(RunUntilHandOver());
+    ASSERT_GE(m_trail.size(), 2u);
+    EXPECT_EQ(std::vector<State>(m_trail.end() - 2, m_trail.end()),
               (std::vector<State>{State::VERSION_UPDATE, State::DONE}));
 
     // The hand-over reports the player's state once, seven keys in order.
@@ -104,9 +122,24 @@ TEST_F(SplashTest, ANewPlayerOutsideTheConsentCountriesIsGrantedConsentAndAccept
                                         "isConnected=false"}));
     EXPECT_GT(*stats[0].parameters->Get<float>("totalLoadingTime"), 0.0f);
 
-    // Accept again after the hand-over: nothing more.
-    splash()->OnButtonClicked("ButtonAccept");
-    EXPECT_TRUE(events.Take().empty());
+    // A new player goes straight into a match: no opponent search, the gameplay music, and the match held
+    // (time scale 0) until the transition frame has gone.
+    Step();  // the match screen's first frame loads and starts the match
+    const Corvane::Json gates = Saved("progressGates/open");
+    EXPECT_TRUE(gates.is_array());
+    EXPECT_EQ(std::find(gates.begin(), gates.end(), "matchStartUi"), gates.end());
+    ASSERT_TRUE(Corvane::MusicManager::instance);
+    EXPECT_EQ(Corvane::MusicManager::instance->currentTrack(), Corvane::MusicManager::instance->GetTrack("gameplay"));
+    ASSERT_NE(Corvane::ScreenTransition::instance.get(), nullptr);
+    int heldFrames = 0;
+    while (Corvane::ScreenTransition::instance->animating() && heldFrames < 600) {
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        Step();
+        ++heldFrames;
+    }
+    EXPECT_GT(heldFrames, 0);
+    Step();
+    EXPECT_GT(Engine::Time::timeScale(), 0.0f);
 }
 
 // Consent UNKNOWN and a country that must be asked (or none at all): the popup asks; the dimmer and Escape
@@ -145,6 +178,12 @@ TEST_P(SplashAskTest, TheConsentPopupAsksAndOnlyAnAnswerClosesIt) {
     EXPECT_EQ(CurrentPopup(), "targetedAdsConsent");
     EXPECT_EQ(Corvane::Profile::instance().settings().general().consent(), Corvane::Consent::UNKNOWN);
 
+    // The terms' accept means nothing here; only the popup's answer leads on.
+    splash()->OnButtonClicked("ButtonAccept");
+    EXPECT_EQ(splash()->state(), State::CONSENT_POPUP);
+    EXPECT_TRUE(events.Take().empty());
+
+    WatchHandOver();
     ASSERT_TRUE(UiDriver::Tap("DeclineButton"));
     EXPECT_EQ(CurrentPopup(), "");
     EXPECT_EQ(Saved("settings/general/consent"), "denied");
@@ -158,8 +197,8 @@ TEST_P(SplashAskTest, TheConsentPopupAsksAndOnlyAnAnswerClosesIt) {
                   {"UIType=\"button\"", "UIName=\"Accept\"", "UILocation=\"splash\""}}));
 
     // The bar never faded on this path, so the transition shows its own.
-    ASSERT_TRUE(RunUntilState(State::DONE, 1.0));
-    EXPECT_EQ(splash()->progressAlpha(), 1.0f);
+    ASSERT_TRUE(RunUntilHandOver());
+    EXPECT_EQ(m_trail.back(), State::DONE);
     ASSERT_NE(Corvane::ScreenTransition::instance.get(), nullptr);
     EXPECT_TRUE(Corvane::ScreenTransition::instance->animating());
     EXPECT_TRUE(UiDriver::IsShown("TransitionProgressContainer"));
@@ -177,12 +216,15 @@ TEST_F(SplashTest, AKnownConsentAndAcceptedTermsPassToTheHandOverOnTheSecondFram
     ASSERT_TRUE(Boot());
     Corvane::Profile::instance().settings().general().SetConsent(Corvane::Consent::DENIED);
     Corvane::Profile::instance().player().SetTermsAccepted(true);
+    WatchHandOver();
     Step();
     EXPECT_EQ(splash()->state(), State::WAITING_FOR_CONNECTION);
-    Step();
-    EXPECT_EQ(splash()->statesEntered(),
-              (std::vector<State>{State::INITIAL, State::WAITING_FOR_CONNECTION, State::VERSION_UPDATE, State::DONE}));
     EXPECT_EQ(splash()->progressAlpha(), 1.0f);  // the bar stays until the transition
+    Step();
+    EXPECT_EQ(CurrentScreen(), "match");
+    EXPECT_EQ(m_trail,
+              (std::vector<State>{State::INITIAL, State::WAITING_FOR_CONNECTION, State::VERSION_UPDATE, State::DONE}));
+    EXPECT_TRUE(UiDriver::IsShown("TransitionProgressContainer"));
     EXPECT_EQ(Events("playerStats").size(), 1u);
     EXPECT_TRUE(UiInteractions().empty());
 }
@@ -217,9 +259,7 @@ TEST_F(SplashUpdateTest, AStoredMandatoryUpdateOpensOnEveryStartAndCancelGoesOn)
     ASSERT_EQ(CurrentPopup(), "mandatoryUpdate");
     next.RunFor(1.0);
     ASSERT_TRUE(UiDriver::Tap("CancelButton"));
-    auto* screen = ScreenOf<SplashScreen>("splash");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->state(), State::DONE);
+    EXPECT_EQ(CurrentScreen(), "match");  // DONE handed over
     std::vector<std::vector<std::string>> interactions;
     for (const Report& report : logger->reports())
         if (report.name == "uiInteraction") interactions.push_back(Describe(report, 3));
@@ -257,8 +297,7 @@ TEST_P(SplashStoreLinkTest, AStoreLinkThatCannotOpenGoesOnIntoTheGame) {
     TestSupport::LogCapture log;
     ASSERT_TRUE(UiDriver::Tap("ConfirmButton"));
     EXPECT_TRUE(Engine::Application::openedUrls().empty());
-    EXPECT_EQ(splash()->state(), State::DONE);
-    EXPECT_FALSE(splash()->versionUpdateClicked());
+    EXPECT_EQ(CurrentScreen(), "match");  // DONE handed over
     EXPECT_TRUE(log.Contains("the store page could not be opened", Engine::LogLevel::WARNING));
     runtime().SetFocused(false);
     runtime().SetFocused(true);

@@ -1,0 +1,336 @@
+#include "screens/MatchScreen.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/RuntimeScope.h"
+#include "foundation/ConnectivityManager.h"
+#include "foundation/TextFormat.h"
+#include "foundation/TutorialButtonFilter.h"
+#include "foundation/Utils.h"
+#include "match/AIPlayer.h"
+#include "match/Board.h"
+#include "match/Level.h"
+#include "match/Player.h"
+#include "match/content/StageManager.h"
+#include "profile/Profile.h"
+#include "profile/ProgressGateManager.h"
+#include "services/ads/AdvertisingManager.h"
+#include "ui/navigation/Fader.h"
+#include "ui/navigation/NavigationInput.h"
+#include "ui/navigation/PopupManager.h"
+#include "ui/navigation/ScreenManager.h"
+#include "ui/navigation/ScreenTransition.h"
+#include "ui/presentation/MusicManager.h"
+
+namespace Corvane {
+
+namespace {
+
+// The debug text switch lives as long as the runtime: every start begins with it off.
+bool& ShowDebugFlag() {
+    static bool show = false;
+    static const Engine::RuntimeScope::Token token =
+        Engine::RuntimeScope::Register("MatchScreen showDebug", [] { show = false; });
+    (void)token;
+    return show;
+}
+
+bool TransitionOnScreen() {
+    return ScreenTransition::instance && ScreenTransition::instance->animating();
+}
+
+bool FullScreenAdShowing() {
+    return AdvertisingManager::instance && AdvertisingManager::instance->fullScreenAdShowing();
+}
+
+const char* ComplexityName(Board::Complexity complexity) {
+    switch (complexity) {
+        case Board::Complexity::EASY:
+            return "easy";
+        case Board::Complexity::NORMAL:
+            return "normal";
+        case Board::Complexity::HARD:
+            return "hard";
+    }
+    return "easy";
+}
+
+}  // namespace
+
+// ---- types and constants -------------------------------------------------------------------------------------
+
+bool MatchScreen::showDebug() {
+    return ShowDebugFlag();
+}
+
+void MatchScreen::SetShowDebug(bool show) {
+    ShowDebugFlag() = show;
+}
+
+Engine::Rect MatchScreen::GetGameAreaRect(const Engine::Vector3& topLeft, const Engine::Vector3& bottomRight) {
+    return Engine::Rect(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                        std::abs(topLeft.x - bottomRight.x), std::abs(topLeft.y - bottomRight.y));
+}
+
+Engine::Rect MatchScreen::GetGameAreaRect() const {
+    const Engine::Vector3 topLeft = m_locatorTopLeft ? m_locatorTopLeft->position() : Engine::Vector3();
+    const Engine::Vector3 bottomRight = m_locatorBottomRight ? m_locatorBottomRight->position() : Engine::Vector3();
+    return GetGameAreaRect(topLeft, bottomRight);
+}
+
+// ---- screen callbacks ----------------------------------------------------------------------------------------
+
+void MatchScreen::OnInit() {
+    // Level.Init comes before any view is bound to the level.
+    m_level = Engine::SceneManager::FindComponentOfType<Level>(true);
+    if (m_level)
+        m_level->Init();
+    else
+        Engine::Log::Warning("MatchScreen: the scene has no Level");
+    Utils::BindObject(m_topBar, "TopBar", &node());
+    Utils::BindObject(m_bottomBar, "BottomBar", &node());
+    Utils::BindTransform(m_locatorTopLeft, "LocatorTopLeft", &transform());
+    Utils::BindTransform(m_locatorBottomRight, "LocatorBottomRight", &transform());
+    Utils::BindObject(m_debugTextContainer, "DebugTextContainer", &node());
+    if (m_debugTextContainer) Utils::BindComponent(m_debugText, "DebugText", m_debugTextContainer.get());
+}
+
+void MatchScreen::OnShow(const Params& param) {
+    // Nothing else keeps the display lit through a long turn; the hide clears it again.
+    Engine::Application::SetKeepScreenAwake(true);
+    m_applyEase = GetParam(param, "applyEase", true);
+    if (m_debugTextContainer) m_debugTextContainer->SetActive(showDebug());
+    if (ConnectivityManager::instance)
+        ConnectivityManager::instance->SetConnectivityCheckInterval(
+            ConnectivityManager::ConnectivityCheckInterval::HIGH_FREQUENCY);
+    m_statesEntered.clear();
+    m_gameAreaFits = 0;
+    SetState(State::INITIAL);
+}
+
+void MatchScreen::OnHide() {
+    if (ConnectivityManager::instance)
+        ConnectivityManager::instance->SetConnectivityCheckInterval(
+            ConnectivityManager::ConnectivityCheckInterval::LOW_FREQUENCY);
+    Engine::Application::SetKeepScreenAwake(false);
+}
+
+void MatchScreen::OnEnable() {
+    m_levelStarted = Level::OnStarted.Subscribe(this, [this](Level& level) { OnLevelStarted(level); });
+    m_levelEnded = Level::OnEnded.Subscribe(this, [this](Level& level) { OnLevelEnded(level); });
+}
+
+void MatchScreen::OnDisable() {
+    m_levelStarted.Reset();
+    m_levelEnded.Reset();
+}
+
+void MatchScreen::OnButtonClicked(const std::string& name) {
+    if (m_state != State::IDLE || !IsInputEnabled() || FullScreenAdShowing() || !LevelActive()) return;
+    if (!TutorialButtonFilter::IsButtonAllowed(name)) return;
+    if (name == "SettingsButton") {
+        ShowPopupPausingPlayer(QUICK_SETTINGS_POPUP_ID, [this](bool canceled, const Params& param) {
+            OnQuickSettingsPopupClosed(canceled, param);
+        });
+    } else if (name == "QuitButton") {
+        ShowPopupPausingPlayer(QUIT_CONFIRMATION_POPUP_ID, [this](bool canceled, const Params& param) {
+            OnLevelQuitConfirmationPopupClosed(canceled, param);
+        });
+    }
+}
+
+// ---- popups and HUD callbacks --------------------------------------------------------------------------------
+
+void MatchScreen::OnQuickSettingsPopupClosed(bool canceled, const Params& param) {
+    (void)param;
+    if (canceled) {
+        SetLocalPlayerPaused(false);
+        return;
+    }
+    // The quick settings' quit button: the confirmation comes next, the player stays paused meanwhile.
+    const bool opened =
+        ShowPopupPausingPlayer(QUIT_CONFIRMATION_POPUP_ID, [this](bool confirmCanceled, const Params& confirmParam) {
+            OnLevelQuitConfirmationPopupClosed(confirmCanceled, confirmParam);
+        });
+    if (!opened) SetLocalPlayerPaused(false);
+}
+
+void MatchScreen::OnLevelQuitConfirmationPopupClosed(bool canceled, const Params& param) {
+    (void)param;
+    SetLocalPlayerPaused(false);
+    if (!canceled && m_level) m_level->Abort();
+}
+
+void MatchScreen::OnBoosterClicked(int playerIndex) {
+    (void)playerIndex;  // the level uses the current player's booster
+    if (m_level) m_level->UseBooster();
+}
+
+void MatchScreen::OnEmoteClicked(int playerIndex, const std::string& emoteID) {
+    if (m_level) m_level->SendEmote(playerIndex, emoteID);
+}
+
+void MatchScreen::OnMatchStartOverlayClosed(bool canceled) {
+    if (canceled) {
+        // The loaded level was never played, so no booster left the stock.
+        LeaveFor("main");
+        return;
+    }
+    if (m_level) m_level->Play();
+    m_state = State::IDLE;  // directly, without entry actions
+    m_statesEntered.push_back(State::IDLE);
+}
+
+// ---- per frame -----------------------------------------------------------------------------------------------
+
+void MatchScreen::Update() {
+    switch (m_state) {
+        case State::INITIAL:
+            if (!m_initialFrameDone) {
+                m_initialFrameDone = true;
+                EnterInitialFrame();
+            }
+            break;
+        case State::FADING_IN: {
+            CheckGameArea();
+            // The splash's transition frame covers the screen too: no turn may run under it.
+            const bool fading = Fader::instance && Fader::instance->animating();
+            if (!fading && !TransitionOnScreen()) {
+                if (m_level) m_level->SetPaused(false);
+                SetState(State::IDLE);
+            }
+            break;
+        }
+        case State::IDLE:
+            CheckGameArea();
+            if (IsInputEnabled() && LevelActive() && !FullScreenAdShowing() &&
+                NavigationInput::KeyDown(Engine::KeyCode::ESCAPE)) {
+                // The back key is the quit button, without the screen-button event.
+                OnButtonClicked("QuitButton");
+            }
+            break;
+        case State::FADING_OUT:
+            if (!Fader::instance || !Fader::instance->animating()) SetState(State::DONE);
+            break;
+        case State::DONE:
+            break;
+    }
+    UpdateDebugText();
+}
+
+void MatchScreen::EnterInitialFrame() {
+    if (m_locatorTopLeft) m_locatorTopLeftPos = m_locatorTopLeft->position();
+    if (m_locatorBottomRight) m_locatorBottomRightPos = m_locatorBottomRight->position();
+    if (!m_level) {
+        LeaveFor("main");
+        return;
+    }
+    m_level->node().SetActive(true);
+    const LevelProperties* properties = StageManager::instance ? StageManager::instance->GetLevelProperties() : nullptr;
+    if (properties) {
+        ++m_gameAreaFits;
+        m_level->Load(GetGameAreaRect(), properties, m_applyEase);
+    }
+    if (!properties || !m_level->loaded()) {
+        // Nothing to play on: back to the main screen, the level never played and the stock untouched.
+        Engine::Log::Warning(properties ? "MatchScreen: the level did not load; leaving the match"
+                                        : "MatchScreen: the stage has no board template; leaving the match");
+        LeaveFor("main");
+        return;
+    }
+    m_level->SetPaused(true);
+    // Without the opponent search the match starts at once, still paused until the cover has cleared.
+    if (MusicManager::instance) MusicManager::instance->CrossFade("gameplay", MUSIC_CROSS_FADE);
+    m_level->Play();
+    m_level->SetPaused(true);
+    SetState(State::FADING_IN);
+}
+
+void MatchScreen::CheckGameArea() {
+    if (!m_locatorTopLeft || !m_locatorBottomRight || !m_level) return;
+    const Engine::Vector3 topLeft = m_locatorTopLeft->position();
+    const Engine::Vector3 bottomRight = m_locatorBottomRight->position();
+    if ((topLeft - m_locatorTopLeftPos).sqrMagnitude() <= LOCATOR_MOVE_SQR &&
+        (bottomRight - m_locatorBottomRightPos).sqrMagnitude() <= LOCATOR_MOVE_SQR)
+        return;
+    m_locatorTopLeftPos = topLeft;
+    m_locatorBottomRightPos = bottomRight;
+    ++m_gameAreaFits;
+    m_level->SetGameArea(GetGameAreaRect());
+}
+
+void MatchScreen::UpdateDebugText() {
+    const bool show = showDebug();
+    if (m_debugTextContainer && m_debugTextContainer->activeSelf() != show) m_debugTextContainer->SetActive(show);
+    if (!show || !m_debugText || !m_level || !m_level->board()) return;
+    Profile& profile = Profile::instance();
+    const Board& board = *m_level->board();
+    const auto* opponent = dynamic_cast<const AIPlayer*>(m_level->player(1));
+    m_debugText->SetText(TextFormat::Format(
+        DEBUG_TEXT_FORMAT,
+        {profile.player().level(), board.count(), opponent ? opponent->difficulty() : 0, profile.player().difficulty(),
+         board.baseDifficulty(), ComplexityName(board.currentComplexity())}));
+}
+
+// ---- internals -----------------------------------------------------------------------------------------------
+
+void MatchScreen::SetState(State state) {
+    m_state = state;
+    m_statesEntered.push_back(state);
+    switch (state) {
+        case State::INITIAL:
+            m_initialFrameDone = false;
+            if (!TransitionOnScreen() && Fader::instance) Fader::instance->Show();
+            break;
+        case State::FADING_IN:
+            if (!TransitionOnScreen() && Fader::instance) Fader::instance->FadeIn(FADE_DURATION);
+            break;
+        case State::IDLE:
+            break;
+        case State::FADING_OUT:
+            if (Fader::instance) Fader::instance->FadeOut(FADE_DURATION);
+            if (MusicManager::instance) MusicManager::instance->CrossFade("map", MUSIC_CROSS_FADE);
+            break;
+        case State::DONE:
+            if (m_level) m_level->Unload();
+            if (ScreenManager::instance) ScreenManager::instance->Next();
+            break;
+    }
+}
+
+bool MatchScreen::ShowPopupPausingPlayer(const std::string& id, std::function<void(bool, const Params&)> closed) {
+    if (!PopupManager::instance) return false;
+    PopupManager::instance->Show(id, std::move(closed), Params(), false);
+    // A popup that did not come up (an unregistered id) must not leave the player paused for good.
+    if (!PopupManager::instance || PopupManager::instance->currentPopupName() != id) return false;
+    SetLocalPlayerPaused(true);
+    return true;
+}
+
+void MatchScreen::SetLocalPlayerPaused(bool paused) {
+    if (!m_level) return;
+    if (Player* local = m_level->player(0)) local->SetPaused(paused);
+}
+
+bool MatchScreen::LevelActive() const {
+    return m_level && m_level->node().activeInHierarchy();
+}
+
+void MatchScreen::LeaveFor(const std::string& screen) {
+    if (ScreenManager::instance) ScreenManager::instance->PushNextScreen(screen, true, false);
+    SetState(State::FADING_OUT);
+}
+
+void MatchScreen::OnLevelStarted(Level& level) {
+    (void)level;
+}
+
+void MatchScreen::OnLevelEnded(Level& level) {
+    if (&level != m_level.get() || m_state == State::FADING_OUT || m_state == State::DONE) return;
+    // The finished level keeps its statistics until the next load; the post-match screen reads them.
+    LeaveFor("postMatch");
+}
+
+}  // namespace Corvane
