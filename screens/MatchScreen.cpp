@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/RuntimeScope.h"
 #include "foundation/ConnectivityManager.h"
+#include "foundation/DebugLockProvider.h"
 #include "foundation/TextFormat.h"
 #include "foundation/TutorialButtonFilter.h"
 #include "foundation/Utils.h"
@@ -16,6 +17,7 @@
 #include "match/content/StageManager.h"
 #include "profile/Profile.h"
 #include "profile/ProgressGateManager.h"
+#include "screens/DebugTuningPageFactory.h"
 #include "services/ads/AdvertisingManager.h"
 #include "ui/navigation/Fader.h"
 #include "ui/navigation/NavigationInput.h"
@@ -23,6 +25,8 @@
 #include "ui/navigation/ScreenManager.h"
 #include "ui/navigation/ScreenTransition.h"
 #include "ui/presentation/MusicManager.h"
+#include "ui/widgets/LongPressDetector.h"
+#include "ui/widgets/MultiTapDetector.h"
 
 namespace Corvane {
 
@@ -89,12 +93,156 @@ void MatchScreen::OnInit() {
         m_level->Init();
     else
         Engine::Log::Warning("MatchScreen: the scene has no Level");
+    BindHud();
+}
+
+void MatchScreen::BindHud() {
+    // In the order the views expect: the level first (above), then each view with it.
+    Level* level = m_level.get();
+    m_matchStartOverlay = BindView<MatchStartOverlay>("MatchStartOverlay");
+    if (m_matchStartOverlay && level) m_matchStartOverlay->Init(*level);
+    m_bonus = Engine::SceneManager::FindComponentOfType<BonusItemsVisual>(true);
+    if (m_bonus && level) m_bonus->Init(*level);
+    m_combo = Engine::SceneManager::FindComponentOfType<ComboVisual>(true);
+    if (m_combo && level) m_combo->Init(level->combo());
     Utils::BindObject(m_topBar, "TopBar", &node());
     Utils::BindObject(m_bottomBar, "BottomBar", &node());
     Utils::BindTransform(m_locatorTopLeft, "LocatorTopLeft", &transform());
     Utils::BindTransform(m_locatorBottomRight, "LocatorBottomRight", &transform());
+    auto init = [level](auto* view) {
+        if (view && level) view->Init(*level);
+        return view;
+    };
+    m_boardOverlay = init(BindView<BoardOverlay>("BoardOverlay"));
+    m_scoreboard = init(BindView<Scoreboard>("Scoreboard"));
+    m_turnTimer = init(BindView<TurnTimer>("TurnTimer"));
+    m_roundFeedback = init(BindView<RoundFeedback>("RoundFeedback"));
+    m_turnFeedback = init(BindView<TurnFeedback>("TurnFeedback"));
+    m_boardClearedFeedback = init(BindView<BoardClearedFeedback>("BoardClearedFeedback"));
+    m_levelEndedFeedback = init(BindView<LevelEndedFeedback>("LevelEndedFeedback"));
+    for (int i = 0; i < 2; ++i) {
+        if (m_topBar) Utils::BindComponent(m_players[i], "Player" + std::to_string(i), m_topBar.get());
+        if (!m_players[i]) continue;
+        m_players[i]->Init(
+            i, nullptr, [this](int index) { OnBoosterClicked(index); },
+            [this](int index, const std::string& emoteID) { OnEmoteClicked(index, emoteID); });
+    }
+    WireDebugGestures();
+    m_pointerVisual = BindView<PointerVisual>("PointerVisual");
+    if (m_pointerVisual && level) {
+        Engine::Button* opponentButton =
+            m_players[1] ? m_players[1]->GetComponentInChildren<Engine::Button>(false) : nullptr;
+        m_pointerVisual->Init(*level, 1, opponentButton);
+    }
     Utils::BindObject(m_debugTextContainer, "DebugTextContainer", &node());
     if (m_debugTextContainer) Utils::BindComponent(m_debugText, "DebugText", m_debugTextContainer.get());
+}
+
+// ---- debug gestures ------------------------------------------------------------------------------------------
+
+namespace {
+
+// The detector a template carries keeps its settings; one added here gets the defaults (a 1 s hold).
+LongPressDetector* LongPressOn(Engine::Node& node) {
+    if (auto* carried = node.GetComponentInChildren<LongPressDetector>(true)) return carried;
+    return node.AddComponent<LongPressDetector>();
+}
+
+// A gesture needs something under the object that takes pointer hits: its first picture when nothing does.
+void EnsureTouchTarget(Engine::Node& node) {
+    std::vector<Engine::Image*> images;
+    node.GetComponentsInChildren(images, true);
+    for (Engine::Image* image : images)
+        if (image->raycastTarget()) return;
+    if (!images.empty()) images.front()->SetRaycastTarget(true);
+}
+
+MultiTapDetector* DoubleTapOn(Engine::Node& node) {
+    auto* detector = node.AddComponent<MultiTapDetector>();
+    detector->tapCount = 2;
+    detector->maxInterval = 0.25f;
+    return detector;
+}
+
+}  // namespace
+
+void MatchScreen::WireDebugGestures() {
+    Engine::Ref<MatchScreen> self = this;
+    auto live = [self]() { return self && self->DebugGesturesLive(); };
+    if (m_turnTimer) {
+        EnsureTouchTarget(m_turnTimer->node());
+        LongPressOn(m_turnTimer->node())->onLongPress.AddListener([this, live] {
+            if (live()) m_level->CheatTimeUp();
+        });
+        DoubleTapOn(m_turnTimer->node())->onMultiTap.AddListener([this, live](int) {
+            if (live()) m_level->timerTicking = !m_level->timerTicking;
+        });
+    }
+    if (m_scoreboard) {
+        // The scoreboard's background catches the taps for the scoreboard's detectors.
+        Engine::Ref<Engine::Image> background;
+        Utils::BindComponent(background, "Background", &m_scoreboard->node());
+        if (background) background->SetRaycastTarget(true);
+        DoubleTapOn(m_scoreboard->node())->onMultiTap.AddListener([this, live](int) {
+            if (live()) OpenTuningPage();
+        });
+        m_scoreboard->node().AddComponent<LongPressDetector>()->onLongPress.AddListener([this, live] {
+            if (live()) OpenDebugMenu();
+        });
+    }
+    for (const auto& card : m_players)
+        if (card) EnsureTouchTarget(card->node());
+    if (m_players[0])
+        LongPressOn(m_players[0]->node())->onLongPress.AddListener([this, live] {
+            if (live()) m_level->CheatWin();
+        });
+    if (m_players[1])
+        LongPressOn(m_players[1]->node())->onLongPress.AddListener([this, live] {
+            if (live()) m_level->CheatLose();
+        });
+}
+
+bool MatchScreen::DebugGesturesLive() const {
+    return m_state == State::IDLE && m_level && DebugLockProvider::IsOpen();
+}
+
+void MatchScreen::OpenDebugMenu() {
+    ShowPopupPausingLevel(DEBUG_POPUP_ID, Params(),
+                          [this](bool canceled, const Params& param) { OnDebugPopupClosed(canceled, param); });
+}
+
+void MatchScreen::OpenTuningPage() {
+    DebugTuningPageFactory* factory = DebugTuningPageFactory::Current();
+    if (!factory) return;  // no debug menu in this build
+    ShowPopupPausingLevel(DEBUG_ENTRY_POPUP_ID, Params::Of("content", factory->CreateTuningPage()),
+                          [this](bool canceled, const Params& param) { OnDebugPrototypePopupClosed(canceled, param); });
+}
+
+void MatchScreen::ShowPopupPausingLevel(const std::string& id, const Params& param,
+                                        std::function<void(bool, const Params&)> closed) {
+    if (!PopupManager::instance) return;
+    PopupManager::instance->Show(id, std::move(closed), param, false);
+    // An id that opened nothing (a build without the debug menu) pauses nothing.
+    if (PopupManager::instance && PopupManager::instance->currentPopupName() == id && m_level) m_level->SetPaused(true);
+}
+
+void MatchScreen::OnDebugPopupClosed(bool canceled, const Params& param) {
+    (void)canceled;
+    (void)param;
+    if (m_level) m_level->SetPaused(false);
+}
+
+void MatchScreen::OnDebugPrototypePopupClosed(bool canceled, const Params& param) {
+    if (!m_level) return;
+    m_level->SetPaused(false);
+    if (canceled || !GetParam(param, "restart", false)) return;
+    // A restart reloads and plays at once: no fade, no opponent search, no change of music.
+    const LevelProperties* properties = StageManager::instance ? StageManager::instance->GetLevelProperties() : nullptr;
+    if (!properties) return;
+    m_level->Unload();
+    ++m_gameAreaFits;
+    m_level->Load(GetGameAreaRect(), properties, true);
+    if (m_level->loaded()) m_level->Play();
 }
 
 void MatchScreen::OnShow(const Params& param) {
@@ -178,7 +326,10 @@ void MatchScreen::OnMatchStartOverlayClosed(bool canceled) {
         LeaveFor("main");
         return;
     }
+    if (m_matchStartOverlay) m_matchStartOverlay->Hide();
     if (m_level) m_level->Play();
+    // A search that ends while the cover is still clearing leaves FADING_IN to unpause the level itself.
+    if (m_state == State::FADING_IN) return;
     m_state = State::IDLE;  // directly, without entry actions
     m_statesEntered.push_back(State::IDLE);
 }
@@ -241,10 +392,15 @@ void MatchScreen::EnterInitialFrame() {
         return;
     }
     m_level->SetPaused(true);
-    // Without the opponent search the match starts at once, still paused until the cover has cleared.
-    if (MusicManager::instance) MusicManager::instance->CrossFade("gameplay", MUSIC_CROSS_FADE);
-    m_level->Play();
-    m_level->SetPaused(true);
+    if (ProgressGateManager::IsOpen(ProgressGate::MATCH_START_UI) && m_matchStartOverlay) {
+        // Loaded, not started: the match starts when the search has found the opponent.
+        m_matchStartOverlay->Show([this](bool canceled) { OnMatchStartOverlayClosed(canceled); });
+    } else {
+        // Without the opponent search the match starts at once, still paused until the cover has cleared.
+        if (MusicManager::instance) MusicManager::instance->CrossFade("gameplay", MUSIC_CROSS_FADE);
+        m_level->Play();
+        m_level->SetPaused(true);
+    }
     SetState(State::FADING_IN);
 }
 
@@ -295,6 +451,7 @@ void MatchScreen::SetState(State state) {
             break;
         case State::DONE:
             if (m_level) m_level->Unload();
+            if (m_matchStartOverlay) m_matchStartOverlay->Hide();
             if (ScreenManager::instance) ScreenManager::instance->Next();
             break;
     }

@@ -20,6 +20,19 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Text.h"
+#include "foundation/Utils.h"
+#include "hud/BoardClearedFeedback.h"
+#include "hud/BoardOverlay.h"
+#include "hud/BonusItemsVisual.h"
+#include "hud/ComboVisual.h"
+#include "hud/LevelEndedFeedback.h"
+#include "hud/PlayerVisual.h"
+#include "hud/PointerVisual.h"
+#include "hud/RoundFeedback.h"
+#include "hud/Scoreboard.h"
+#include "hud/TurnFeedback.h"
+#include "hud/TurnTimer.h"
+#include "hud/match_start/MatchStartOverlay.h"
 #include "match/Level.h"
 #include "ui/navigation/Screen.h"
 
@@ -60,6 +73,8 @@ public:
     void OnBoosterClicked(int playerIndex);
     void OnEmoteClicked(int playerIndex, const std::string& emoteID);
     void OnMatchStartOverlayClosed(bool canceled);
+    void OnDebugPopupClosed(bool canceled, const Params& param);
+    void OnDebugPrototypePopupClosed(bool canceled, const Params& param);
 
     // ---- lookups
     State state() const { return m_state; }
@@ -71,6 +86,8 @@ public:
     // How many times the game area was handed to the level since the last show (the load included).
     int gameAreaFits() const { return m_gameAreaFits; }
     Engine::Node* debugTextContainer() const { return m_debugTextContainer.get(); }
+    MatchStartOverlay* matchStartOverlay() const { return m_matchStartOverlay.get(); }
+    PlayerVisual* playerCard(int index) const { return index == 0 || index == 1 ? m_players[index].get() : nullptr; }
 
 protected:
     void OnEnable() override;
@@ -90,6 +107,22 @@ private:
     void LeaveFor(const std::string& screen);
     void OnLevelStarted(Level& level);
     void OnLevelEnded(Level& level);
+    // ---- HUD
+    void BindHud();
+    void WireDebugGestures();
+    // Every gesture acts only in IDLE with the debug lock open.
+    bool DebugGesturesLive() const;
+    void OpenDebugMenu();
+    void OpenTuningPage();
+    // Shows a debug popup and pauses the level only once it is really open.
+    void ShowPopupPausingLevel(const std::string& id, const Params& param,
+                               std::function<void(bool, const Params&)> closed);
+    template <class T>
+    T* BindView(const char* name) {
+        Engine::Ref<T> view;
+        Utils::BindComponent(view, name, &node());
+        return view.get();
+    }
 
     State m_state = State::INITIAL;
     bool m_initialFrameDone = false;
@@ -105,6 +138,18 @@ private:
     int m_gameAreaFits = 0;
     Engine::Ref<Engine::Node> m_debugTextContainer;
     Engine::Ref<Engine::Text> m_debugText;
+    Engine::Ref<MatchStartOverlay> m_matchStartOverlay;
+    Engine::Ref<BonusItemsVisual> m_bonus;
+    Engine::Ref<ComboVisual> m_combo;
+    Engine::Ref<BoardOverlay> m_boardOverlay;
+    Engine::Ref<Scoreboard> m_scoreboard;
+    Engine::Ref<TurnTimer> m_turnTimer;
+    Engine::Ref<RoundFeedback> m_roundFeedback;
+    Engine::Ref<TurnFeedback> m_turnFeedback;
+    Engine::Ref<BoardClearedFeedback> m_boardClearedFeedback;
+    Engine::Ref<LevelEndedFeedback> m_levelEndedFeedback;
+    Engine::Ref<PointerVisual> m_pointerVisual;
+    Engine::Ref<PlayerVisual> m_players[2];
     Engine::Subscription m_levelStarted;
     Engine::Subscription m_levelEnded;
 };

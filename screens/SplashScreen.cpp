@@ -64,6 +64,9 @@ void SplashScreen::OnInit() {
 
 void SplashScreen::OnShow(const Params& param) {
     (void)param;
+    // From here on the bar is this screen's own, drawn where the loader's was: the loader's canvas goes, so
+    // that nothing of it stays behind the screens that follow (the match draws over the pile).
+    if (Engine::Node* loading = Utils::FindObject(LOADING_CANVAS)) loading->SetActive(false);
     ++m_showing;
     m_loadingTime = static_cast<float>(Engine::Time::realtimeSinceStartup());
     m_statesEntered.clear();

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "services/SplashScreenEvents.h"
 #include "ui/navigation/Screen.h"
 
 namespace Corvane {
@@ -54,19 +55,21 @@ public:
     static constexpr const char* TERMS_CONTAINER = "TermsContainer";
     static constexpr const char* TERMS_TEXT = "TermsText";
     static constexpr const char* ACCEPT_BUTTON = "ButtonAccept";
+    // The boot scene's loading canvas, which this screen replaces.
+    static constexpr const char* LOADING_CANVAS = "LoadingCanvas";
 
     // Exact match on an upper-case code as the list writes it.
     static bool IsConsentCountry(std::string_view code);
     // The progress bar's alpha `timer` seconds into a fade of `duration`: 1 - OUT_CUBIC(timer / duration).
     static float ProgressAlpha(float timer, float duration);
 
-    // ---- events (no arguments; the attribution reporter follows all three)
+    // ---- events (no arguments; the attribution reporter follows all three, so they live with the services)
     // The terms container was shown, or the consent popup opened.
-    static inline Engine::Event<> OnTermsShown;
+    static inline auto& OnTermsShown = SplashScreenEvents::OnTermsShown;
     // The terms were accepted and the profile saved.
-    static inline Engine::Event<> OnTermsAccepted;
+    static inline auto& OnTermsAccepted = SplashScreenEvents::OnTermsAccepted;
     // Once per showing, in DONE, after "playerStats" and before the next screen shows.
-    static inline Engine::Event<> OnLoadingEnded;
+    static inline auto& OnLoadingEnded = SplashScreenEvents::OnLoadingEnded;
 
     // ---- screen callbacks
     void OnInit() override;

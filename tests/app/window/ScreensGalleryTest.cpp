@@ -54,7 +54,7 @@ class PopupGalleryTest : public ScreensGalleryTest, public ::testing::WithParamI
 
 TEST_P(PopupGalleryTest, ThePopupShowsOverTheDimmedScreen) {
     Corvane::BootTrace trace;
-    BootWith(Corvane::Consent::GRANTED, true);
+    BootWith(Corvane::Consent::GRANTED, false);  // the splash waits on its terms under the popup
     Step(5);
     ASSERT_TRUE(Corvane::PopupManager::instance);
     Corvane::PopupManager::instance->Show(GetParam().id, {}, GetParam().param, false);
@@ -74,6 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PopupCase{"deleteAccountConnection", Corvane::Params()}, PopupCase{"rateUs", Corvane::Params()},
                       PopupCase{"userSupportFeedback", Corvane::Params()}),
     [](const auto& info) { return std::string(info.param.id); });
+
+// A new player's first match, straight from the splash, and its two popups over the running match.
+class MatchGalleryTest : public ScreensGalleryTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MatchGalleryTest, TheMatchAndItsPopupsShowOverThePile) {
+    Corvane::BootTrace trace;
+    BootWith(Corvane::Consent::GRANTED, true);
+    for (int frame = 0; frame < 120 && Corvane::BootTrace::CurrentScreen() != "match"; ++frame) Step(1);
+    ASSERT_EQ(Corvane::BootTrace::CurrentScreen(), "match");
+    Step(150);  // the transition has gone and the first turn runs
+    const std::string id = GetParam();
+    if (id != "match") {
+        Corvane::PopupManager::instance->Show(id, {}, Corvane::Params(), false);
+        Step(60);
+        ASSERT_EQ(Corvane::PopupManager::instance->currentPopupName(), id);
+    }
+    Keep(id);
+    if (id == "match")
+        EXPECT_FALSE(PixelIs(m_shot, 180, 320, {27, 42, 74}, 2));  // the pile, not a cover
+    else
+        EXPECT_TRUE(PixelIs(m_shot, 40, 320, PANEL, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, MatchGalleryTest, ::testing::Values("match", "quickSettings", "levelQuitConfirmation"));
 
 }  // namespace
 }  // namespace WindowTests
