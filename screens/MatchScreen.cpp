@@ -120,12 +120,19 @@ void MatchScreen::BindHud() {
     m_turnFeedback = init(BindView<TurnFeedback>("TurnFeedback"));
     m_boardClearedFeedback = init(BindView<BoardClearedFeedback>("BoardClearedFeedback"));
     m_levelEndedFeedback = init(BindView<LevelEndedFeedback>("LevelEndedFeedback"));
+    m_inputRestoredFeedback = init(BindView<InputRestoredFeedback>("InputRestoredFeedback"));
+    m_emotePanel = BindView<EmotePanel>("EmotesSelectionContainer");
     for (int i = 0; i < 2; ++i) {
         if (m_topBar) Utils::BindComponent(m_players[i], "Player" + std::to_string(i), m_topBar.get());
         if (!m_players[i]) continue;
+        // Only the local player picks emotes.
         m_players[i]->Init(
-            i, nullptr, [this](int index) { OnBoosterClicked(index); },
+            i, i == 0 ? m_emotePanel.get() : nullptr, [this](int index) { OnBoosterClicked(index); },
             [this](int index, const std::string& emoteID) { OnEmoteClicked(index, emoteID); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        Utils::BindComponent(m_boosterOverlays[i], "BoosterOverlays/Player" + std::to_string(i), &node());
+        if (m_boosterOverlays[i]) m_boosterOverlays[i]->Init();
     }
     WireDebugGestures();
     m_pointerVisual = BindView<PointerVisual>("PointerVisual");
@@ -452,6 +459,7 @@ void MatchScreen::SetState(State state) {
         case State::DONE:
             if (m_level) m_level->Unload();
             if (m_matchStartOverlay) m_matchStartOverlay->Hide();
+            if (m_inputRestoredFeedback) m_inputRestoredFeedback->Reset();
             if (ScreenManager::instance) ScreenManager::instance->Next();
             break;
     }
@@ -481,7 +489,10 @@ void MatchScreen::LeaveFor(const std::string& screen) {
 }
 
 void MatchScreen::OnLevelStarted(Level& level) {
-    (void)level;
+    for (int i = 0; i < 2; ++i) {
+        Player* player = level.player(i);
+        if (m_boosterOverlays[i]) m_boosterOverlays[i]->Load(player ? player->booster.get() : nullptr);
+    }
 }
 
 void MatchScreen::OnLevelEnded(Level& level) {

@@ -24,7 +24,12 @@
 #include "hud/BoardClearedFeedback.h"
 #include "hud/BoardOverlay.h"
 #include "hud/BonusItemsVisual.h"
+#include "hud/BoosterOverlay.h"
+#include "hud/BoosterVisual.h"
 #include "hud/ComboVisual.h"
+#include "hud/EmotePanel.h"
+#include "hud/EmoteVisual.h"
+#include "hud/InputRestoredFeedback.h"
 #include "hud/LevelEndedFeedback.h"
 #include "hud/PlayerVisual.h"
 #include "hud/PointerVisual.h"
@@ -150,6 +155,9 @@ private:
     Engine::Ref<LevelEndedFeedback> m_levelEndedFeedback;
     Engine::Ref<PointerVisual> m_pointerVisual;
     Engine::Ref<PlayerVisual> m_players[2];
+    Engine::Ref<BoosterOverlay> m_boosterOverlays[2];
+    Engine::Ref<InputRestoredFeedback> m_inputRestoredFeedback;
+    Engine::Ref<EmotePanel> m_emotePanel;
     Engine::Subscription m_levelStarted;
     Engine::Subscription m_levelEnded;
 };

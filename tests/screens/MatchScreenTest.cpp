@@ -50,7 +50,10 @@ protected:
         if (!RunUntil([&] { return CurrentScreen() == "match"; }, 1.0)) return false;
         sounds = Corvane::ScreenManager::instance->node().AddComponent<TestSupport::SoundLog>();
         if (!RunUntil([&] { return match() && match()->state() == State::IDLE; }, 5.0)) return false;
-        return RunUntil([&] { return level().state() == Level::State::TURN; }, 30.0);
+        // The turn's opening scan holds the clock for a moment; wait until it runs.
+        return RunUntil(
+            [&] { return level().state() == Level::State::TURN && level().timeRemaining < level().turnDuration; },
+            30.0);
     }
     MatchScreen* match() { return ScreenOf<MatchScreen>("match"); }
     Level& level() { return *match()->level(); }
