@@ -13,6 +13,7 @@
 #include "services/cloudservices/RemoteCatalogues.h"
 #include "services/cloudservices/RemoteConfigClient.h"
 #include "services/cloudservices/ServicesAnalytics.h"
+#include "services/notifications/LocalNotificationsManager.h"
 #include "services/rating/RatingManager.h"
 #include "services/segmentation/SegmentationManager.h"
 #include "services/segmentation/UserCountryFinder.h"
@@ -27,6 +28,7 @@ void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<UserCountryFinder>("UserCountryFinder");
     Engine::ComponentRegistry::Register<SegmentationManager>("SegmentationManager");
     Engine::ComponentRegistry::Register<RatingManager>("RatingManager");
+    Engine::ComponentRegistry::Register<LocalNotificationsManager>("LocalNotificationsManager");
     Engine::ComponentRegistry::Register<VersionUpdateManager>("VersionUpdateManager");
     Engine::ComponentRegistry::Register<AdvertisingManager>("AdvertisingManager");
     Engine::ComponentRegistry::Register<AttributionInitializer>("AttributionInitializer");

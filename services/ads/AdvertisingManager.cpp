@@ -12,6 +12,7 @@
 #include "foundation/AnalyticsManager.h"
 #include "foundation/Config.h"
 #include "profile/Profile.h"
+#include "services/notifications/LocalNotificationsManager.h"
 #include "ui/navigation/BusyOverlay.h"
 #include "ui/presentation/MusicManager.h"
 
@@ -255,6 +256,12 @@ void AdvertisingManager::OnApplicationPause(bool paused) {
         const double threshold = Config::instance().GetValue<float>(APP_RESUMED_THRESHOLD, 60.0f);
         if (UtcNow() - m_pauseTimestamp > Engine::TimeSpan::FromSeconds(threshold) &&
             Config::instance().GetValue<bool>(SHOW_ON_APP_RESUME, false) && CanShowInterstitial()) {
+            // A game opened from a notification in this run is not greeted with an advert; the arming stays.
+            const LocalNotificationsManager* notifications = LocalNotificationsManager::instance.get();
+            if (notifications && !notifications->notifications().empty()) {
+                Sdk().OnApplicationPause(paused);
+                return;
+            }
             if (showInterstitialOnResume) {
                 if (AnalyticsManager* analytics = AnalyticsManager::instance.get()) {
                     analytics->ReportEvent("adStarted", "adType", "interstitial", "adName", "appResume");

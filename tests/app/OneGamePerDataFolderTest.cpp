@@ -120,8 +120,9 @@ TEST(OneGamePerDataFolder, GamesStartedTogetherNeverLoseTheProfile) {
         ASSERT_EQ((*stored)["meta"]["sessions"], expected) << "round " << round;
         ASSERT_EQ((*stored)["meta"]["createdTimestamp"], created) << "round " << round << ": the profile was replaced";
         for (const auto& [name, content] : Snapshot(data.path()))
+            // LocalNotifications.json: the desktop stand-in of the system's notification store.
             ASSERT_TRUE(name == "profile.dat" || name == "device-id" || name == "instance.lock" ||
-                        name == "preferences.json")
+                        name == "preferences.json" || name == "LocalNotifications.json")
                 << "round " << round << " left " << name;
     }
     std::printf("%d rounds of three: %d sessions played, %d refused, profile intact\n", rounds, played, refused);
