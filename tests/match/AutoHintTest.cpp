@@ -2,6 +2,7 @@
 // and restarts it. At player level 2 the shipped delay is 6 s ("game.autoHint.delayForLevel3").
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
+#include "foundation/Config.h"
 #include "match/AutoHint.h"
 #include "match/Collector.h"
 #include "match/Level.h"
@@ -123,6 +125,84 @@ TEST_F(AutoHintTest, AfterTheDelayThreeTopItemsOfOneKindFlashInTurn) {
     // Nothing restarts it on its own.
     RunFor(8.0);
     EXPECT_EQ(level().stats().hintsShown, 1);
+}
+
+// Items held still where a test puts them: kinds a, b and c of the seeded pile, three of a and b and one
+// c, every other item gone.
+class AutoHintLayoutTest : public AutoHintTest {
+protected:
+    void SetUp() override {
+        AutoHintTest::SetUp();
+        StartFirstTurn();
+        Corvane::Config::instance().Set("game.autoHint.delayForLevel3", 0.0f);
+        std::map<std::string, std::vector<Item*>> byKind;
+        for (const auto& item : level().board()->items()) {
+            if (item->idle()) byKind[item->id()].push_back(item.get());
+        }
+        for (auto& [id, items] : byKind) {
+            if (items.size() < 3) continue;
+            if (a.empty()) {
+                a = {items.begin(), items.begin() + 3};
+            } else if (b.empty()) {
+                b = {items.begin(), items.begin() + 3};
+            } else if (!c) {
+                c = items.front();
+            }
+        }
+        ASSERT_EQ(a.size(), 3u);
+        ASSERT_EQ(b.size(), 3u);
+        ASSERT_NE(c, nullptr);
+        std::vector<Item*> gone;
+        for (const auto& item : level().board()->items()) {
+            const Item* kept[] = {a[0], a[1], a[2], b[0], b[1], b[2], c};
+            if (std::find(std::begin(kept), std::end(kept), item.get()) == std::end(kept)) gone.push_back(item.get());
+        }
+        for (Item* item : gone) item->Destroy();
+        Step();
+        ASSERT_EQ(level().board()->count(), 7);
+        for (Item* item : {a[0], a[1], a[2], b[0], b[1], b[2], c}) {
+            ASSERT_TRUE(item->idle()) << item->id();
+            item->rigidbody()->SetIsKinematic(true);
+            item->rigidbody()->SetUseGravity(false);
+        }
+    }
+    static void Put(Item* item, float x, float y) {
+        item->transform().SetPositionAndRotation({x, y, 0.0f}, Engine::Quaternion::identity);
+    }
+    std::vector<Item*> Hinted() {
+        std::vector<Item*> hinted;
+        Engine::Subscription shown =
+            AutoHint::OnActivated.Subscribe(nullptr, [&](const std::vector<Item*>& items) { hinted = items; });
+        Engine::Physics::SyncTransforms();
+        hint().StartCountdown();
+        Step();
+        return hinted;
+    }
+
+    std::vector<Item*> a, b;
+    Item* c = nullptr;
+};
+
+TEST_F(AutoHintLayoutTest, AKindShowingThreeOnTopIsHintedOverOneLyingUnderneath) {
+    // a lies under b, and b shows all three.
+    for (int i = 0; i < 3; ++i) {
+        Put(a[static_cast<std::size_t>(i)], -3.0f + 3.0f * static_cast<float>(i), 0.5f);
+        Put(b[static_cast<std::size_t>(i)], -3.0f + 3.0f * static_cast<float>(i), 2.0f);
+    }
+    Put(c, 0.0f, -10.0f);
+    EXPECT_EQ(Hinted(), b);
+}
+
+TEST_F(AutoHintLayoutTest, WithoutThreeOnTopTheHighestItemsKindShowsItsThreeLowest) {
+    // Two of b on top of two of a, the third b under c, the third a alone and highest.
+    Put(a[0], -3.0f, 0.5f);
+    Put(b[0], -3.0f, 2.0f);
+    Put(a[1], 0.0f, 0.5f);
+    Put(b[1], 0.0f, 2.0f);
+    Put(b[2], 3.0f, 0.5f);
+    Put(c, 3.0f, 2.0f);
+    Put(a[2], -1.5f, 4.0f);
+    EXPECT_EQ(Hinted(), a);
 }
 
 TEST_F(AutoHintTest, CountsOnlyWhileTheTurnClockRuns) {
