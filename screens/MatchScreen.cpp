@@ -1,5 +1,6 @@
 #include "screens/MatchScreen.h"
 
+#include "ai/AISimulationManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -94,6 +95,8 @@ void MatchScreen::OnInit() {
     else
         Engine::Log::Warning("MatchScreen: the scene has no Level");
     BindHud();
+    // Simulated batches play on this screen while it exists.
+    SimulationMatchHost::SetCurrent(this, this);
 }
 
 void MatchScreen::BindHud() {
@@ -386,15 +389,26 @@ void MatchScreen::EnterInitialFrame() {
         return;
     }
     m_level->node().SetActive(true);
-    const LevelProperties* properties = StageManager::instance ? StageManager::instance->GetLevelProperties() : nullptr;
-    if (properties) {
-        ++m_gameAreaFits;
-        m_level->Load(GetGameAreaRect(), properties, m_applyEase);
+    AISimulationManager* simulation = AISimulationManager::instance.get();
+    const bool simulating = simulation && simulation->active();
+    const LevelProperties* properties = nullptr;
+    bool loaded = false;
+    if (simulating) {
+        loaded = LoadSimulatedMatch(*simulation);
+    } else {
+        properties = StageManager::instance ? StageManager::instance->GetLevelProperties() : nullptr;
+        if (properties) {
+            ++m_gameAreaFits;
+            m_level->Load(GetGameAreaRect(), properties, m_applyEase);
+            loaded = m_level->loaded();
+        }
     }
-    if (!properties || !m_level->loaded()) {
+    if (!loaded) {
+        if (simulating) simulation->EndSimulation();
         // Nothing to play on: back to the main screen, the level never played and the stock untouched.
-        Engine::Log::Warning(properties ? "MatchScreen: the level did not load; leaving the match"
-                                        : "MatchScreen: the stage has no board template; leaving the match");
+        Engine::Log::Warning(properties || simulating
+                                 ? "MatchScreen: the level did not load; leaving the match"
+                                 : "MatchScreen: the stage has no board template; leaving the match");
         LeaveFor("main");
         return;
     }
@@ -435,6 +449,38 @@ void MatchScreen::UpdateDebugText() {
         DEBUG_TEXT_FORMAT,
         {profile.player().level(), board.count(), opponent ? opponent->difficulty() : 0, profile.player().difficulty(),
          board.baseDifficulty(), ComplexityName(board.currentComplexity())}));
+}
+
+// ---- AI-against-AI batches ---------------------------------------------------------------------------------
+
+void MatchScreen::BeginMatches(AISimulationManager& manager) {
+    (void)manager;
+    // The first match loads in this screen's first frame, as any match does.
+    if (ScreenManager::instance) ScreenManager::instance->SetScreen("match", true);
+}
+
+void MatchScreen::OnMatchEnded(AISimulationManager& manager) {
+    if (m_state == State::FADING_OUT || m_state == State::DONE) return;
+    if (manager.matchesLeft() > 0 && m_level) {
+        if (m_levelEndedFeedback) m_levelEndedFeedback->Hide();
+        m_level->Unload();
+        if (LoadSimulatedMatch(manager)) {
+            m_level->Play();
+            return;
+        }
+    }
+    manager.EndSimulation();
+    LeaveFor("postMatch");
+}
+
+bool MatchScreen::LoadSimulatedMatch(AISimulationManager& manager) {
+    if (!m_level) return false;
+    const LevelProperties* board = manager.GenerateLevel();
+    if (!board) return false;
+    m_level->SetGameTimeScale(manager.data.speed);
+    ++m_gameAreaFits;
+    m_level->LoadSimualtion(GetGameAreaRect(), board, manager.setup());
+    return m_level->loaded();
 }
 
 // ---- internals -----------------------------------------------------------------------------------------------
@@ -497,6 +543,8 @@ void MatchScreen::OnLevelStarted(Level& level) {
 
 void MatchScreen::OnLevelEnded(Level& level) {
     if (&level != m_level.get() || m_state == State::FADING_OUT || m_state == State::DONE) return;
+    // A simulated match: the batch calls back a frame later, once every listener has read this one.
+    if (AISimulationManager::instance && AISimulationManager::instance->active()) return;
     // The finished level keeps its statistics until the next load; the post-match screen reads them.
     LeaveFor("postMatch");
 }

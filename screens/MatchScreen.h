@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/SimulationMatchHost.h"
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -43,7 +44,7 @@
 
 namespace Corvane {
 
-class MatchScreen final : public Screen {
+class MatchScreen final : public Screen, public SimulationMatchHost {
 public:
     // ---- types and constants
     enum class State : int { INITIAL = 0, FADING_IN = 1, IDLE = 2, FADING_OUT = 3, DONE = 4 };
@@ -81,6 +82,11 @@ public:
     void OnDebugPopupClosed(bool canceled, const Params& param);
     void OnDebugPrototypePopupClosed(bool canceled, const Params& param);
 
+    // ---- AI-against-AI batches: this screen shows them, one match after the other
+    void BeginMatches(AISimulationManager& manager) override;
+    // A frame after a simulated match ended: the next one on the same screen, or the batch's end.
+    void OnMatchEnded(AISimulationManager& manager) override;
+
     // ---- lookups
     State state() const { return m_state; }
     // Every state entered since the last show, in order.
@@ -102,6 +108,8 @@ protected:
 private:
     // ---- internals
     void SetState(State state);
+    // Loads the batch's next board at its speed; false when there is none or it did not load.
+    bool LoadSimulatedMatch(AISimulationManager& manager);
     void EnterInitialFrame();
     void CheckGameArea();
     void UpdateDebugText();

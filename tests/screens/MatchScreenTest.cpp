@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AISimulationManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
@@ -264,6 +265,60 @@ TEST_F(MatchScreenTest, AStageWithoutBoardTemplatesLeavesForTheMainScreenWithThe
     ASSERT_NE(profile.boosters().Find(Corvane::BoosterType::MAGIC_WAND), nullptr);
     EXPECT_EQ(profile.boosters().Find(Corvane::BoosterType::MAGIC_WAND)->count, 3);
     EXPECT_FALSE(level().loaded());
+}
+
+TEST_F(MatchScreenTest, ABatchOfSimulatedMatchesPlaysBackToBackOnTheScreenThenLeavesForThePostMatchScreen) {
+    ASSERT_TRUE(BootIntoMatch());
+    Corvane::AISimulationManager* simulation = Corvane::AISimulationManager::instance.get();
+    ASSERT_NE(simulation, nullptr);
+    simulation->data.matches = 2;
+    simulation->data.rounds = 1;
+    // Each load, with the frame it came in and whether a match was ending at that moment.
+    std::vector<std::int64_t> loads;
+    bool insideEnded = false, loadedInsideEnded = false;
+    Engine::Subscription started = Level::OnStarted.Subscribe(nullptr, [&](Level&) {
+        loads.push_back(Engine::Time::frameCount());
+        loadedInsideEnded = loadedInsideEnded || insideEnded;
+    });
+    Engine::Subscription ended = Level::OnEnded.Subscribe(nullptr, [&](Level&) { insideEnded = true; });
+    ASSERT_TRUE(simulation->StartSimulation());
+    EXPECT_EQ(CurrentScreen(), "match");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            insideEnded = false;
+            return match()->state() == State::FADING_OUT;
+        },
+        120.0));
+    EXPECT_EQ(loads.size(), 2u);
+    EXPECT_FALSE(loadedInsideEnded);
+    EXPECT_FALSE(simulation->active());
+    EXPECT_EQ(simulation->matchEndedEvents().size(), 2u);
+    EXPECT_EQ(QueuedScreen(), "postMatch");
+}
+
+TEST_F(MatchScreenTest, ACancelledOpponentSearchReturnsToMainWithTheMatchNeverPlayed) {
+    ASSERT_TRUE(Boot());
+    Corvane::Profile& profile = Corvane::Profile::instance();
+    profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
+    profile.player().SetTermsAccepted(true);
+    ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 1.0));
+    RunFor(1.0);
+    // A player past the first match: the search comes before every match.
+    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MATCH_START_UI, true);
+    profile.boosters().Add(Corvane::BoosterType::MAGIC_WAND, 3);
+    profile.boosters().SetSelected(Corvane::BoosterType::MAGIC_WAND);
+    Corvane::ScreenManager::instance->SetScreen("match", true);
+    ASSERT_TRUE(RunUntil([&] { return match()->state() == State::IDLE; }, 2.0));
+    EXPECT_TRUE(UiDriver::IsShown("MatchStartOverlay"));
+    EXPECT_TRUE(level().loaded());
+    EXPECT_EQ(level().state(), Level::State::INITIAL);  // loaded, not started
+    ASSERT_TRUE(UiDriver::Tap("MatchStartOverlay/AnimationContainer/CancelButton"));
+    ASSERT_TRUE(RunUntil([&] { return match()->state() == State::FADING_OUT; }, 5.0));
+    EXPECT_EQ(QueuedScreen(), "main");
+    ASSERT_TRUE(RunUntil([&] { return match()->state() == State::DONE; }, 1.0));
+    EXPECT_FALSE(level().loaded());
+    ASSERT_NE(profile.boosters().Find(Corvane::BoosterType::MAGIC_WAND), nullptr);
+    EXPECT_EQ(profile.boosters().Find(Corvane::BoosterType::MAGIC_WAND)->count, 3);
 }
 
 }  // namespace
