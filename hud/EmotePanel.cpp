@@ -14,8 +14,8 @@ namespace Corvane {
 void EmotePanel::Init(int index, Callback clickCallback) {
     m_playerIndex = index;
     m_clickCallback = std::move(clickCallback);
-    SetOpen(false);
     Utils::BindComponent(m_animator, "AnimationContainer", &node());
+    SetOpen(false);
     // Every button closes the picker, a slot's before it reports its emote.
     for (Engine::Button* button : node().GetComponentsInChildren<Engine::Button>(true))
         button->onClick.AddListener([this] { OnCloseButtonClicked(); });
@@ -54,9 +54,13 @@ void EmotePanel::Open() {
 }
 
 void EmotePanel::Close(bool immediately) {
+    const bool wasOpen = m_isOpen;
     SetOpen(false);
-    if (Engine::Animator* animator = m_animator.get(); animator && animator->HasState(0, "Out"))
-        animator->Play("Out", 0, immediately ? 1.0f : 0.0f);
+    Engine::Animator* animator = m_animator.get();
+    if (!animator || !animator->HasState(0, "Out")) return;
+    // A picker already closed stays as it is: replaying "Out" would flash it on screen.
+    if (!wasOpen && !immediately && Hud::StateName(animator) == "Out") return;
+    animator->Play("Out", 0, immediately ? 1.0f : 0.0f);
 }
 
 void EmotePanel::OnLevelStarted(Level& level) {

@@ -41,6 +41,17 @@ TEST_F(EmotesTest, ThePickerHasASlotPerEquippedEmoteAndStartsHidden) {
     EXPECT_GE(info.normalizedTime, 1.0f);
 }
 
+TEST_F(EmotesTest, AClosedPickerStaysOutOfSightAtTheMatchsEnd) {
+    ASSERT_TRUE(StartMatch());
+    ASSERT_TRUE(RunToTurnStart(0));
+    level().CheatWin();
+    Step();
+    const Engine::AnimatorStateInfo info = Picker()->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(info.name, "Out");
+    EXPECT_GE(info.normalizedTime, 1.0f);
+    EXPECT_FLOAT_EQ(Find<Engine::CanvasGroup>(PICKER)->alpha(), 0.0f);
+}
+
 TEST_F(EmotesTest, TheButtonOpensThePickerWhichClosesItselfAfterFiveSecondsEvenWhilePaused) {
     ASSERT_TRUE(StartMatch());
     ASSERT_TRUE(RunToTurnStart(0));
