@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/platform/RuntimeScope.h"
 #include "engine/time/Time.h"
 #include "match/Board.h"
 #include "match/Emote.h"
@@ -13,10 +14,23 @@
 namespace Corvane {
 
 namespace {
+
+// The installed opponent belongs to the running runtime, like every other process-wide service: the next
+// runtime starts with the stand-in until its own start installs one again.
+struct FactorySlot {
+    FactorySlot() {
+        token = Engine::RuntimeScope::Register("AIPlayer factory", [this] { installed = nullptr; });
+    }
+    ~FactorySlot() { Engine::RuntimeScope::Unregister(token); }
+    AIPlayer::Factory installed;
+    Engine::RuntimeScope::Token token = 0;
+};
+
 AIPlayer::Factory& factory() {
-    static AIPlayer::Factory installed;
-    return installed;
+    static FactorySlot slot;
+    return slot.installed;
 }
+
 }  // namespace
 
 std::unique_ptr<AIPlayer> AIPlayer::Create(int index, Level& level) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/AIPlayer.h"
 #include "match/Level.h"
 #include "tests/support/MatchFixture.h"
 
@@ -83,6 +84,20 @@ TEST_F(MatchDeterminismTest, ASeededMatchRepeatsExactlyWhereverItsObjectsLive) {
 
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "entry " << i;
+}
+
+TEST_F(MatchDeterminismTest, AnOpponentInstalledInOneRunDoesNotCarryIntoTheNext) {
+    struct Marked final : Corvane::AIPlayer {
+        using AIPlayer::AIPlayer;
+        int difficulty() const override { return 42; }
+    };
+    Corvane::AIPlayer::SetFactory([](int index, Level& level) -> std::unique_ptr<Corvane::AIPlayer> {
+        return std::make_unique<Marked>(index, level);
+    });
+    EXPECT_EQ(Corvane::AIPlayer::Create(1, level())->difficulty(), 42);
+
+    Restart();
+    EXPECT_EQ(Corvane::AIPlayer::Create(1, level())->difficulty(), 0);  // the stand-in
 }
 
 }  // namespace
