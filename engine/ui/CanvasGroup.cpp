@@ -13,7 +13,7 @@ void ForEachGroup(const Node& node, F&& visit) {
     for (const Node* n = &node; n; n = n->parent()) {
         bool stop = false;
         for (const auto& component : n->components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            auto* group = ComponentAs<CanvasGroup>(component.get());
             if (!group || group->destroyed() || !group->enabled()) continue;
             visit(*group);
             if (group->ignoreParentGroups()) stop = true;
