@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "foundation/DebugLockProvider.h"
+#include "match/Board.h"
 #include "match/Level.h"
 #include "match/Player.h"
 #include "profile/Profile.h"
@@ -136,6 +137,27 @@ TEST_F(MatchScreenTest, EscapeOpensTheConfirmationWithoutAButtonEventAndOneEscap
     Step(3);
     EXPECT_EQ(CurrentPopup(), "");
     EXPECT_FALSE(LocalPaused());
+}
+
+TEST_F(MatchScreenTest, TheDebugTextShowsTheMatchWhileSwitchedOnAndGoesTheNextFrameWhenOff) {
+    ASSERT_TRUE(BootIntoMatch());
+    EXPECT_FALSE(UiDriver::IsShown("DebugTextContainer"));
+    MatchScreen::SetShowDebug(true);
+    Step();
+    ASSERT_TRUE(UiDriver::IsShown("DebugTextContainer"));
+    const std::string text = UiDriver::TextOf("DebugText");
+    const std::string complexity[] = {"easy", "normal", "hard"};
+    const auto* board = level().board();
+    ASSERT_NE(board, nullptr);
+    const std::string opening = "Level " + std::to_string(Corvane::Profile::instance().player().level()) + "\n" +
+                                std::to_string(board->count()) + " items\nAI difficulty ";
+    EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
+    EXPECT_NE(text.find("\n\nBoard\nBase difficulty "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nComplexity " + complexity[static_cast<int>(board->currentComplexity())]), std::string::npos)
+        << text;
+    MatchScreen::SetShowDebug(false);
+    Step();
+    EXPECT_FALSE(UiDriver::IsShown("DebugTextContainer"));
 }
 
 struct EndedUnderCase {
