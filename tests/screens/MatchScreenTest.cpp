@@ -257,8 +257,6 @@ TEST_P(MatchGestureTest, TheTurnTimersLongPressEndsTheTurnOnlyWithTheDebugLockOp
     lock.open = GetParam().unlocked;
     Corvane::DebugLockProvider::SetCurrent(&lock);
     ASSERT_TRUE(BootIntoMatch());
-    // The emote picker's full-screen catcher waits for its panel to hide it; it is not a part of this test.
-    if (Engine::Node* emotes = UiDriver::Find("EmotesSelectionContainer")) emotes->SetActive(false);
     ASSERT_GT(level().timeRemaining, 1.0f);
     ASSERT_TRUE(UiDriver::Hold("TurnTimer", 1.2));
     EXPECT_EQ(level().timeRemaining <= 0.0f || level().state() != Level::State::TURN, GetParam().timeUp);
