@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "foundation/AnalyticsManager.h"
 #include "foundation/TutorialSequences.h"
@@ -164,6 +165,26 @@ void AISimulationManager::SetMatchEnded(const AnalyticsParams& parameters) {
 
 std::string AISimulationManager::GetFilePath() {
     return Engine::Application::dataFolder();
+}
+
+bool AISimulationManager::ExportDataToCSV(const std::string& path) const {
+    if (m_matchEndedEvents.empty()) return false;
+    SimulationCsv::Record header;
+    for (const auto& [key, value] : m_matchEndedEvents.front()) header.push_back(key);
+    std::string text = SimulationCsv::FormatRecord(header);
+    for (const AnalyticsParams& record : m_matchEndedEvents) {
+        SimulationCsv::Record row;
+        for (const std::string& key : header) {
+            const AnalyticsParams::Value* value = record.Find(key);
+            row.push_back(value ? SimulationCsv::ValueText(*value) : std::string());
+        }
+        text += SimulationCsv::FormatRecord(row);
+    }
+    if (!Engine::FileSystem::WriteAtomic(path, std::string_view(text))) {
+        Engine::Log::Warning("AI simulation: could not write " + Engine::Log::Printable(path));
+        return false;
+    }
+    return true;
 }
 
 std::string AISimulationManager::FormatCsvField(const std::string* text) {

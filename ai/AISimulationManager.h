@@ -68,6 +68,9 @@ public:
     const std::vector<AnalyticsParams>& matchEndedEvents() const { return m_matchEndedEvents; }
     // The application's data folder.
     static std::string GetFilePath();
+    // Writes the kept records as CSV (a header of the first record's keys, then one line per match) to
+    // `path`; false when there is nothing to write or the file cannot be written.
+    bool ExportDataToCSV(const std::string& path) const;
     // A CSV field as the batch files write them (empty for none).
     static std::string FormatCsvField(const std::string* text);
 

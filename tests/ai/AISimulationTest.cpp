@@ -9,6 +9,7 @@
 #include "ai/AISimulationManager.h"
 #include "ai/SimulationCsv.h"
 #include "engine/platform/FileSystem.h"
+#include "foundation/TutorialSequences.h"
 #include "profile/ProgressGateManager.h"
 #include "tests/ai/AIMatchFixture.h"
 
@@ -126,7 +127,15 @@ TEST_F(AISimulationManagerTest, BatchOnThePlayersOwnFolderLeavesTheSavedProfileB
     std::vector<Corvane::AnalyticsParams> records;
     Engine::Subscription done = AISimulationManager::OnSimulationEnded.Subscribe(
         nullptr, [&](const std::vector<Corvane::AnalyticsParams>& kept) { records = kept; });
+    // The main tutorials are completed for the batch through the tutorials' hook.
+    struct Tutorials final : Corvane::TutorialSequences {
+        int completed = 0;
+        void CompleteMain() override { ++completed; }
+    } tutorials;
+    Corvane::TutorialSequences::SetCurrent(&tutorials);
     ASSERT_TRUE(manager().StartSimulation());
+    Corvane::TutorialSequences::SetCurrent(nullptr);
+    EXPECT_EQ(tutorials.completed, 1);
     EXPECT_TRUE(profile().savingSuspended());
     EXPECT_EQ(level().player(0)->type(), Corvane::Player::Type::AI);
     EXPECT_FLOAT_EQ(level().gameTimeScale(), 10.0f);
@@ -140,6 +149,18 @@ TEST_F(AISimulationManagerTest, BatchOnThePlayersOwnFolderLeavesTheSavedProfileB
         EXPECT_EQ(*record.Get<std::int32_t>("matchOpponentLevel"), tuning().maxDifficulty());  // clamped preset
         EXPECT_EQ(*record.Get<std::int32_t>("matchPlayerLevel"), 2);
     }
+    // The kept records export as one CSV line each under their keys.
+    const std::string exported = harness().dataFolder() + "/simulation.csv";
+    ASSERT_TRUE(manager().ExportDataToCSV(exported));
+    std::string csv;
+    ASSERT_TRUE(Engine::FileSystem::ReadText(exported, csv));
+    const auto lines = SimulationCsv::Parse(csv);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 3u);
+    EXPECT_EQ(lines->front().front(), "matchID");
+    EXPECT_EQ(lines->front().back(), "level");
+    EXPECT_EQ((*lines)[1].size(), lines->front().size());
+
     ASSERT_EQ(seenAtEnd.size(), 2u);
     for (Corvane::Level::Result result : seenAtEnd) EXPECT_NE(result, Corvane::Level::Result::NONE);
 
