@@ -24,6 +24,7 @@
 #include "tests/support/MatchHudHarness.h"
 #include "tests/support/UiDriver.h"
 #include "ui/navigation/ScreenManager.h"
+#include "ui/presentation/MusicManager.h"
 #include "ui/presentation/SoundEffectManager.h"
 
 namespace ScreensTest {
@@ -339,6 +340,24 @@ TEST_F(MatchScreenTest, ACancelledOpponentSearchReturnsToMainWithTheMatchNeverPl
     EXPECT_FALSE(level().loaded());
     ASSERT_NE(profile.boosters().Find(Corvane::BoosterType::MAGIC_WAND), nullptr);
     EXPECT_EQ(profile.boosters().Find(Corvane::BoosterType::MAGIC_WAND)->count, 3);
+}
+
+TEST_F(MatchScreenTest, AFoundOpponentStartsTheMatchBehindTheSearch) {
+    ASSERT_TRUE(Boot());
+    Corvane::Profile& profile = Corvane::Profile::instance();
+    profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
+    profile.player().SetTermsAccepted(true);
+    ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 1.0));
+    RunFor(1.0);
+    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MATCH_START_UI, true);
+    Corvane::ScreenManager::instance->SetScreen("match", true);
+    ASSERT_TRUE(RunUntil([&] { return match()->state() == State::IDLE; }, 2.0));
+    EXPECT_EQ(level().state(), Level::State::INITIAL);
+    EXPECT_FALSE(level().paused());  // unpaused behind the search, not yet started
+    ASSERT_TRUE(RunUntil([&] { return level().state() != Level::State::INITIAL; }, 20.0));
+    EXPECT_FALSE(UiDriver::IsShown("MatchStartOverlay"));
+    EXPECT_EQ(match()->state(), State::IDLE);
+    EXPECT_EQ(Corvane::MusicManager::instance->currentTrack(), Corvane::MusicManager::instance->GetTrack("gameplay"));
 }
 
 }  // namespace
