@@ -9,6 +9,7 @@
 #include "services/attribution/AttributionEventReporter.h"
 #include "services/attribution/AttributionInitializer.h"
 #include "services/attribution/DeepLinkManager.h"
+#include "services/cloudsave/CloudSaveManager.h"
 #include "services/cloudservices/GameServicesInitializer.h"
 #include "services/cloudservices/RemoteCatalogues.h"
 #include "services/cloudservices/RemoteConfigClient.h"
@@ -29,6 +30,7 @@ void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<SegmentationManager>("SegmentationManager");
     Engine::ComponentRegistry::Register<RatingManager>("RatingManager");
     Engine::ComponentRegistry::Register<LocalNotificationsManager>("LocalNotificationsManager");
+    Engine::ComponentRegistry::Register<CloudSaveManager>("CloudSaveManager");
     Engine::ComponentRegistry::Register<VersionUpdateManager>("VersionUpdateManager");
     Engine::ComponentRegistry::Register<AdvertisingManager>("AdvertisingManager");
     Engine::ComponentRegistry::Register<AttributionInitializer>("AttributionInitializer");
