@@ -134,7 +134,7 @@ TEST_F(LocalNotificationsTest, ABackgroundTripCancelsThenSchedulesAndAReturnCanc
     ASSERT_EQ(scheduled.size(), 1u);  // of the first days only the third is still ahead
     EXPECT_EQ(scheduled[0].first, "ftueDay3");
     EXPECT_EQ(scheduled[0].second, Local(11, 19));  // created 19:00 local on the 8th, three days on
-    const Sdk::Notification& shown = center().scheduled()[0].notification;
+    const Sdk::Notification shown = center().scheduled()[0].notification;
     EXPECT_FALSE(shown.title.empty());
     EXPECT_EQ(shown.title.find("<NOBR>"), std::string::npos);
     EXPECT_EQ(shown.smallIcon, "icon_0");

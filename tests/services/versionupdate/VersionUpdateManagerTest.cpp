@@ -139,6 +139,18 @@ TEST_F(VersionUpdateTest, AnErrorStatusRetriesAfterFiveMinutes) {
     EXPECT_TRUE(manager->HandleMandatoryUpdate());
 }
 
+TEST_F(VersionUpdateTest, AManifestThatNeverComesIsAnErrorAfterTenSeconds) {
+    Reply silent;
+    silent.noAnswer = true;
+    server.Script(PATH, silent);
+    VersionUpdateManager* manager = Make();
+    manager->Init();
+    RunFor(9.5);
+    EXPECT_EQ(manager->state(), State::RETRIEVING);
+    RunFor(1.0);
+    EXPECT_EQ(manager->state(), State::ERROR);
+}
+
 TEST_F(VersionUpdateTest, AResultForAnotherBuildIsClearedAndCheckedAgainAtOnce) {
     section().SetResult(UpdateAction::MANDATORY_UPDATE);
     section().SetVersion("0.0.9");
