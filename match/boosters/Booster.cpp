@@ -7,9 +7,11 @@
 #include "foundation/JSONUtils.h"
 #include "match/Level.h"
 #include "match/Player.h"
+#include "match/boosters/Fan.h"
 #include "match/boosters/LaserBeams.h"
 #include "match/boosters/LightningStorm.h"
 #include "match/boosters/MagicTime.h"
+#include "match/boosters/MagicWand.h"
 
 namespace Corvane {
 
@@ -25,6 +27,10 @@ std::unique_ptr<Booster> Booster::Create(Type type, Level& level, Player& player
     switch (type) {
         case Type::LIGHTNING_STORM:
             return std::make_unique<LightningStorm>(level, player);
+        case Type::MAGIC_WAND:
+            return std::make_unique<MagicWand>(level, player);
+        case Type::FAN:
+            return std::make_unique<Fan>(level, player);
         case Type::LASER_BEAMS:
             return std::make_unique<LaserBeams>(level, player);
         case Type::MAGIC_TIME:

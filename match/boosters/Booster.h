@@ -116,6 +116,8 @@ protected:
     virtual void OnMatch(Level& level, const std::vector<Item*>& items, int score, bool isBonus);
     // State and timer 0 (and the cue dropped).
     void SetState(State state);
+    // Restarts the time in the present state (an effect made of segments).
+    void SetTimer(float seconds) { m_timer = seconds; }
     // OVERLAY with timer 0, then OnUsed.
     void RaiseOnUsed();
     void RaiseOnDone();
