@@ -172,6 +172,16 @@ def alpha_curve(keys, path=""):
     return {"path": path, "property": "alpha", "keys": keys}
 
 
+# A banner's line: in quickly, held, out before the state ends.
+BANNER_SHOW = [[0, 0], [0.12, 1], [0.8, 1], [1, 0]]
+
+
+def banner_curves(shown, *paths):
+    """One alpha curve for each line of a banner: the lines in `shown` follow their keys, the others stay
+    hidden, so a banner cut short by its other side never leaves a line behind."""
+    return [alpha_curve(shown.get(path, [[0, 0], [1, 0]]), path) for path in paths]
+
+
 CONTROLLERS = {
     # A player card's avatar: lifted at its turn start, settled at its end, shaken by a penalty.
     "PlayerAvatar": {
@@ -260,26 +270,41 @@ CONTROLLERS = {
         "states": [state("Idle", 1.0, True), state("Change", 0.3)],
         "transitions": [on("Change", "Change", canTransitionToSelf=True), after("Change", "Idle")],
     },
-    # The round banner, on the starting seat's side.
+    # The round banner, on the starting seat's side: fades in, holds, fades out; hidden at rest.
     "RoundFeedback": {
         "parameters": [],
         "defaultState": "Hidden",
-        "states": [state("Hidden", 1.0, True), state("RoundFeedbackPlayer", 1.35), state("RoundFeedbackOpponent", 1.35)],
+        "states": [state("Hidden", 1.0, True, curves=banner_curves({}, "PlayerRound", "OpponentRound")),
+                   state("RoundFeedbackPlayer", 1.35,
+                         curves=banner_curves({"PlayerRound": BANNER_SHOW}, "PlayerRound", "OpponentRound")),
+                   state("RoundFeedbackOpponent", 1.35,
+                         curves=banner_curves({"OpponentRound": BANNER_SHOW}, "PlayerRound", "OpponentRound"))],
         "transitions": [after("RoundFeedbackPlayer", "Hidden"), after("RoundFeedbackOpponent", "Hidden")],
     },
-    # The turn and board-cleared banners.
+    # The turn and board-cleared banners: the seat's own line fades in and out; hidden at rest.
     "SideBanner": {
         "parameters": [],
         "defaultState": "Hidden",
-        "states": [state("Hidden", 1.0, True), state("Player", 1.5), state("Opponent", 1.5)],
+        "states": [state("Hidden", 1.0, True, curves=banner_curves({}, "PlayerBanner", "OpponentBanner")),
+                   state("Player", 1.5,
+                         curves=banner_curves({"PlayerBanner": BANNER_SHOW}, "PlayerBanner", "OpponentBanner")),
+                   state("Opponent", 1.5,
+                         curves=banner_curves({"OpponentBanner": BANNER_SHOW}, "PlayerBanner", "OpponentBanner"))],
         "transitions": [after("Player", "Hidden"), after("Opponent", "Hidden")],
     },
-    # The end-of-match banner; it holds on its last frame until the next match.
+    # The end-of-match banner; hidden at rest (and on the first frame of its sequences, which is how the
+    # screen hides it), it fades in and holds on its last frame until the next match. An opponent who left
+    # gives the victory too, with the reason under it.
     "LevelEndedFeedback": {
         "parameters": [],
         "defaultState": "Hidden",
-        "states": [state("Hidden", 1.0, True), state("WinSequencePlayerWin", 2.4),
-                   state("WinSequenceOpponentQuit", 2.4)],
+        "states": [state("Hidden", 1.0, True, curves=banner_curves({}, "PlayerWin", "OpponentQuit")),
+                   state("WinSequencePlayerWin", 2.4,
+                         curves=banner_curves({"PlayerWin": [[0, 0], [0.12, 1], [1, 1]]}, "PlayerWin", "OpponentQuit")),
+                   state("WinSequenceOpponentQuit", 2.4,
+                         curves=banner_curves({"PlayerWin": [[0, 0], [0.12, 1], [1, 1]],
+                                               "OpponentQuit": [[0, 0], [0.2, 0], [0.35, 1], [1, 1]]},
+                                              "PlayerWin", "OpponentQuit"))],
         "transitions": [],
     },
     # The opponent's simulated finger tap.
@@ -434,13 +459,15 @@ def player_card(index):
         node("AvatarContainer", [rect((0, 1) if not mirror else (1, 1), pos=(85 * x, -85), size=(150, 150)),
                                  animator("PlayerAvatar")], [
             node("Frame", [stretch(), image(WHITE, "MatchScreen/AvatarFrame")]),
-            node("Avatar", [stretch(10), raw()]),
+            # Square, so it sits inside the frame's disc.
+            node("Avatar", [stretch(32), raw()]),
             node("ThinkingIndicator", [rect((0.5, 0), pos=(0, 10), size=(120, 36)), group(0, blocks=False)], [
                 node("Dot%d" % i, [rect((0.5, 0.5), pos=(-36 + 36 * i, 0), size=(24, 24)),
                                     image(WHITE, "MatchScreen/PipEmpty")]) for i in range(3)]),
         ]),
-        node("Nickname", [rect((0.5, 1), pos=(80 * x, -60), size=(300, 60)),
-                          text("", 40, align="MiddleLeft" if not mirror else "MiddleRight", style="Bold")]),
+        # Under the avatar, clear of the scoreboard that covers the card's inner side.
+        node("Nickname", [rect(anchor, pos=(20 * x, -172), size=(290, 60), pivot=anchor),
+                          text("", 38, align="MiddleLeft" if not mirror else "MiddleRight", style="Bold")]),
         booster_bar(mirror),
         emote_part(index, mirror),
     ])
@@ -458,7 +485,8 @@ def scoreboard():
                                      "childForceExpandWidth": False, "childForceExpandHeight": False}])
 
     return node("Scoreboard", [rect((0.5, 1), pos=(0, -150), size=(400, 180)), {"type": "Scoreboard"}], [
-        node("Background", [stretch(), image(PANEL)]),
+        # Opaque: it lies over the inner sides of both player cards.
+        node("Background", [stretch(), image(PANEL_LIGHT)]),
         node("ScoreCounter", [stretch(), {"type": "ScoreCounter"}], [score(0), score(1)]),
         node("TurnCounter", [stretch(), {"type": "TurnCounter"}], [turns(0), turns(1)]),
         node("ScoreFeedback", [stretch(), {"type": "ScoreFeedback"}]),
@@ -481,8 +509,9 @@ def turn_timer():
 def bonus_row():
     return node("Bonus", [rect((0.5, 1), pos=(0, -410), size=(420, 130)), {"type": "BonusItemsVisual"},
                           animator("BonusRow")], [
+        # No panel of its own: each goal brings its tile and fades with it, so a match without bonus
+        # goals (or between two sets) shows nothing here.
         node("Glow", [stretch(-10), group(0, blocks=False), image("#FFE08A80")]),
-        node("Background", [stretch(), image(PANEL)]),
         node("Items", [stretch(10), {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
                                      "childControlWidth": False, "childControlHeight": False,
                                      "childForceExpandWidth": False, "childForceExpandHeight": False}]),
@@ -541,18 +570,26 @@ def booster_overlays():
 
 
 def banners():
+    # Every line of a banner has its own fade group, which the banner's animator fades: at rest all are
+    # hidden, and a banner shows only the line of the seat it is about.
+    def line(name, pos, size, children):
+        return node(name, [rect((0.5, 0.5), pos=pos, size=size), group(0, blocks=False, interactable=False), FADE],
+                    children)
+
     def side(name, label, y):
-        return node(name, [rect((0.5, 0.5), pos=(0, y), size=(900, 160))], [
+        return line(name, (0, y), (900, 160), [
             node("Background", [stretch(), image(PANEL)]),
             node("RoundText", [stretch(), text(label, 80, style="Bold")]),
         ])
 
     def simple(name, player_label, opponent_label):
         return node(name, [stretch(), {"type": name}, animator("SideBanner")], [
-            node("PlayerBanner", [rect((0.5, 0.5), pos=(0, -200), size=(900, 140))],
-                 [node("Text", [stretch(), text(player_label, 70, BLUE, style="Bold")])]),
-            node("OpponentBanner", [rect((0.5, 0.5), pos=(0, 200), size=(900, 140))],
-                 [node("Text", [stretch(), text(opponent_label, 70, RED, style="Bold")])]),
+            line("PlayerBanner", (0, -200), (900, 140), [node("Background", [stretch(), image(PANEL)]),
+                                                         node("Text", [stretch(), text(player_label, 70, BLUE,
+                                                                                       style="Bold")])]),
+            line("OpponentBanner", (0, 200), (900, 140), [node("Background", [stretch(), image(PANEL)]),
+                                                          node("Text", [stretch(), text(opponent_label, 70, RED,
+                                                                                        style="Bold")])]),
         ])
 
     return [
@@ -561,10 +598,8 @@ def banners():
         simple("TurnFeedback", "Your turn!", "Opponent's turn"),
         simple("BoardClearedFeedback", "Board cleared!", "Board cleared!"),
         node("LevelEndedFeedback", [stretch(), {"type": "LevelEndedFeedback"}, animator("LevelEndedFeedback")], [
-            node("PlayerWin", [rect((0.5, 0.5), size=(900, 200))],
-                 [node("Text", [stretch(), text("Victory!", 110, GOLD, style="Bold")])]),
-            node("OpponentQuit", [rect((0.5, 0.5), pos=(0, -160), size=(900, 100))],
-                 [node("Text", [stretch(), text("Your opponent left", 56)])]),
+            line("PlayerWin", (0, 0), (900, 200), [node("Text", [stretch(), text("Victory!", 110, GOLD, style="Bold")])]),
+            line("OpponentQuit", (0, -160), (900, 100), [node("Text", [stretch(), text("Your opponent left", 56)])]),
         ]),
         node("InputRestoredFeedback", [stretch(), {"type": "InputRestoredFeedback"}],
              [node("BoardScanAnimation", [stretch(), {"type": "BoardScanAnimation"}])]),
@@ -656,7 +691,8 @@ def element_templates():
     write_json(ELEMENTS + "/TurnCounterElementOpponent", pip("TurnCounterElementOpponent", "MatchScreen/PipOpponent"))
     write_json(ELEMENTS + "/BonusItemVisual", node("BonusItemVisual", [
         rect((0.5, 0.5), size=(110, 110)), animator("BonusItem"), group(0, blocks=False), FADE], [
-        node("Background", [stretch(), image("#FFFFFF33")]),
+        node("Background", [stretch(), image(PANEL)]),
+        node("Highlight", [stretch(4), image("#FFFFFF22")]),
         node("ItemImage", [stretch(8), raw()])]))
     write_json(ELEMENTS + "/PointerVisual", node("PointerVisual", [
         rect((0.5, 0.5), size=(64, 96), pivot=(0.5, 1)), animator("PointerTap"), group(0, blocks=False), FADE], [

@@ -2,7 +2,10 @@
 // the end banner by result, and the input wave at each regain of the local player's input.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/Config.h"
 #include "foundation/TutorialButtonFilter.h"
 #include "tests/support/MatchHudHarness.h"
@@ -40,7 +43,59 @@ protected:
         return shown;
     }
     std::string Banner(const std::string& name) const { return Corvane::Hud::StateName(Find<Engine::Animator>(name)); }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / runtime().options().frameTime)); }
+    // The banner lines a player can see (their fade group above nothing), each with its alpha.
+    std::map<std::string, float> Visible() const {
+        std::map<std::string, float> visible;
+        for (const char* path :
+             {"RoundFeedback/PlayerRound", "RoundFeedback/OpponentRound", "TurnFeedback/PlayerBanner",
+              "TurnFeedback/OpponentBanner", "BoardClearedFeedback/PlayerBanner", "BoardClearedFeedback/OpponentBanner",
+              "LevelEndedFeedback/PlayerWin", "LevelEndedFeedback/OpponentQuit"}) {
+            const auto* group = Find<Engine::CanvasGroup>(path);
+            EXPECT_NE(group, nullptr) << path;
+            if (group && group->alpha() > 0.0f) visible[path] = group->alpha();
+        }
+        return visible;
+    }
 };
+
+using Lines = std::map<std::string, float>;
+
+TEST_F(BannersTest, BannersAreHiddenAtRestAndShowOnlyTheLineOfTheirSeat) {
+    Step();
+    EXPECT_EQ(Visible(), Lines{});
+    ASSERT_TRUE(StartMatch());
+    // The round banner on the starting seat's side, held after its fade-in, then gone again.
+    ASSERT_TRUE(RunUntil([&] { return Banner("RoundFeedback") == "RoundFeedbackPlayer"; }, 10));
+    StepSeconds(0.5);
+    EXPECT_EQ(Visible(), (Lines{{"RoundFeedback/PlayerRound", 1.0f}}));
+    ASSERT_TRUE(RunUntil([&] { return Banner("RoundFeedback") == "Hidden"; }, 3));
+    Step();
+    EXPECT_EQ(Visible(), Lines{});
+    // The opponent's turn banner: only its own line.
+    ASSERT_TRUE(RunUntil([&] { return Banner("TurnFeedback") == "Opponent"; }, 40));
+    StepSeconds(0.5);
+    EXPECT_EQ(Visible(), (Lines{{"TurnFeedback/OpponentBanner", 1.0f}}));
+    ASSERT_TRUE(RunUntil([&] { return Banner("TurnFeedback") == "Hidden"; }, 3));
+    Step();
+    EXPECT_EQ(Visible(), Lines{});
+    // A win holds its banner to the end; hiding it for the next match leaves nothing.
+    ASSERT_TRUE(RunToTurnStart(0));
+    level().CheatWin();
+    ASSERT_TRUE(RunUntil([&] { return Banner("LevelEndedFeedback") == "WinSequencePlayerWin"; }, 3));
+    StepSeconds(3);
+    EXPECT_EQ(Visible()["LevelEndedFeedback/PlayerWin"], 1.0f);
+    EXPECT_EQ(Visible().count("LevelEndedFeedback/OpponentQuit"), 0u);
+    m_levelEnded->Hide();
+    StepSeconds(1);
+    EXPECT_EQ(Visible().count("LevelEndedFeedback/PlayerWin"), 0u);
+    // An opponent who left: the victory with the reason under it.
+    Corvane::Hud::PlayFromStart(Find<Engine::Animator>("LevelEndedFeedback"), "WinSequenceOpponentQuit");
+    Find<Engine::Animator>("LevelEndedFeedback")->SetSpeed(1.0f);
+    StepSeconds(3);
+    EXPECT_EQ(Visible()["LevelEndedFeedback/PlayerWin"], 1.0f);
+    EXPECT_EQ(Visible()["LevelEndedFeedback/OpponentQuit"], 1.0f);
+}
 
 TEST_F(BannersTest, RoundBannersCountTheRoundsAndAnnounceTheFinalOne) {
     EXPECT_EQ(RoundBanners(3), (std::vector<std::string>{"Round 1 RoundFeedbackPlayer", "Round 2 RoundFeedbackPlayer",
