@@ -18,6 +18,7 @@
 #include "services/rating/RatingManager.h"
 #include "services/segmentation/SegmentationManager.h"
 #include "services/segmentation/UserCountryFinder.h"
+#include "services/supportdesk/SupportDeskManager.h"
 #include "services/versionupdate/VersionUpdateManager.h"
 
 namespace Corvane {
@@ -32,6 +33,7 @@ void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<LocalNotificationsManager>("LocalNotificationsManager");
     Engine::ComponentRegistry::Register<CloudSaveManager>("CloudSaveManager");
     Engine::ComponentRegistry::Register<VersionUpdateManager>("VersionUpdateManager");
+    Engine::ComponentRegistry::Register<SupportDeskManager>("SupportDeskManager");
     Engine::ComponentRegistry::Register<AdvertisingManager>("AdvertisingManager");
     Engine::ComponentRegistry::Register<AttributionInitializer>("AttributionInitializer");
     Engine::ComponentRegistry::Register<DeepLinkManager>("DeepLinkManager");
