@@ -233,12 +233,16 @@ CONTROLLERS = {
         "states": [state("Idle", 1.0, True), state("Increase", 0.25)],
         "transitions": [on("Increase", "Increase", canTransitionToSelf=True), after("Increase", "Idle")],
     },
-    # A turn pip: empty, lit during its turn, spent after it.
+    # A turn pip: empty, lit (and breathing) during its turn, half-lit once spent; its "Lit" disc fades over
+    # the empty one.
     "TurnPip": {
         "parameters": [trigger("Empty"), trigger("Activate"), trigger("Deactivate")],
         "defaultState": "Empty",
-        "states": [state("Empty", 1.0, True), state("Activating", 0.3), state("Active", 1.0, True),
-                   state("Deactivating", 0.3), state("Played", 1.0, True)],
+        "states": [state("Empty", 1.0, True, curves=[alpha_curve([[0, 0], [1, 0]], "Lit")]),
+                   state("Activating", 0.3, curves=[alpha_curve([[0, 0], [1, 1]], "Lit")]),
+                   state("Active", 1.0, True, curves=[alpha_curve([[0, 1], [0.5, 0.7], [1, 1]], "Lit")]),
+                   state("Deactivating", 0.3, curves=[alpha_curve([[0, 1], [1, 0.5]], "Lit")]),
+                   state("Played", 1.0, True, curves=[alpha_curve([[0, 0.5], [1, 0.5]], "Lit")])],
         "transitions": [on("Empty", "Empty"), on("Activate", "Activating"), on("Deactivate", "Deactivating"),
                         after("Activating", "Active"), after("Deactivating", "Played")],
     },
@@ -685,7 +689,7 @@ def element_templates():
     def pip(name, sprite):
         return node(name, [rect((0.5, 0.5), size=(32, 32)), animator("TurnPip")], [
             node("Empty", [stretch(), image(WHITE, "MatchScreen/PipEmpty")]),
-            node("Lit", [stretch(), image(WHITE, sprite)])])
+            node("Lit", [stretch(), image(WHITE, sprite), group(0, blocks=False, interactable=False), FADE])])
 
     write_json(ELEMENTS + "/TurnCounterElementPlayer", pip("TurnCounterElementPlayer", "MatchScreen/PipPlayer"))
     write_json(ELEMENTS + "/TurnCounterElementOpponent", pip("TurnCounterElementOpponent", "MatchScreen/PipOpponent"))

@@ -2,6 +2,7 @@
 // score for every trio, a pool of eight per seat, and turn pips per round.
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/Config.h"
 #include "tests/support/MatchHudHarness.h"
 
@@ -34,6 +35,12 @@ protected:
     }
     std::string PipState(int seat, int round) const {
         return Corvane::Hud::StateName(m_scoreboard->turnCounter()->element(seat, round)->animator());
+    }
+    // How lit a pip looks: its "Lit" disc's alpha over the empty one.
+    float PipLight(int seat, int round) const {
+        Engine::Node* lit = m_scoreboard->turnCounter()->element(seat, round)->node().FindChildPath("Lit");
+        const auto* group = lit ? lit->GetComponent<Engine::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : -1.0f;
     }
 };
 
@@ -110,16 +117,23 @@ TEST_F(ScoreboardTest, PipsShowTheMatchsRoundsAndLightDuringTheirSeatsTurn) {
         EXPECT_TRUE(m_scoreboard->turnCounter()->element(seat, 1)->node().activeSelf());
         EXPECT_FALSE(m_scoreboard->turnCounter()->element(seat, 2)->node().activeSelf());
     }
+    Step();
+    EXPECT_EQ(PipLight(0, 1), 0.0f);  // no turn played yet: empty
+    EXPECT_EQ(PipLight(1, 1), 0.0f);
     ASSERT_TRUE(RunUntil([&] { return level().round == 1 && level().state() == State::TURN; }, 120));
     const int seat = level().currentPlayerIndex;
     Step();
     EXPECT_EQ(PipState(seat, 1), "Activating");
     EXPECT_EQ(PipState(1 - seat, 1), "Empty");
     EXPECT_EQ(PipState(seat, 0), "Played");
+    EXPECT_EQ(PipLight(seat, 0), 0.5f);  // spent: half lit
+    EXPECT_EQ(PipLight(1 - seat, 1), 0.0f);
     ASSERT_TRUE(RunUntilState(State::TURN_OUTRO, 30));
     Step();
     EXPECT_EQ(PipState(seat, 1), "Deactivating");
     EXPECT_EQ(PipState(1 - seat, 1), "Empty");
+    Step(static_cast<int>(0.5 / runtime().options().frameTime));
+    EXPECT_EQ(PipLight(seat, 1), 0.5f);
 }
 
 }  // namespace
