@@ -1,24 +1,43 @@
 #pragma once
-// The avatar catalogue as the views below progression see it: the match HUD and the opponent search
-// show pictures by avatar id, and the search spins through the avatars offered to players. The catalogue
-// itself lives in progression, above them, and installs itself here when it starts; until then (and for
-// an id it does not know) every lookup finds nothing, so a card shows no picture.
+// The avatar catalogue as the code below progression sees it: the match HUD and the opponent search
+// show pictures by avatar id, the search spins through the avatars offered to players, and the computer
+// opponent dresses up as one of them (its gender picks the name list). The catalogue itself
+// (AvatarManager) lives in progression, above them, and installs itself here when it wakes; until then
+// (and for an id it does not know) every lookup finds nothing, so a card shows no picture.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/ProviderSlot.h"
+#include "foundation/types/EnumMembers.h"
 
 namespace Corvane {
 
 // The kinds of avatar: FTUE marks the scripted opponent of a new player's first match; only NORMAL ones
 // are offered to players and the opponent.
 enum class AvatarKind : int { UNKNOWN = 0, FTUE = 1, NORMAL = 2 };
+// Chooses the name list of an opponent wearing the avatar.
+enum class AvatarGender : int { UNKNOWN = 0, MALE = 1, FEMALE = 2 };
+
+template <>
+struct EnumMembers<AvatarKind> {
+    static constexpr EnumMember list[] = {CORVANE_ENUM_MEMBER(AvatarKind, UNKNOWN),
+                                          CORVANE_ENUM_MEMBER(AvatarKind, FTUE),
+                                          CORVANE_ENUM_MEMBER(AvatarKind, NORMAL)};
+};
+
+template <>
+struct EnumMembers<AvatarGender> {
+    static constexpr EnumMember list[] = {CORVANE_ENUM_MEMBER(AvatarGender, UNKNOWN),
+                                          CORVANE_ENUM_MEMBER(AvatarGender, MALE),
+                                          CORVANE_ENUM_MEMBER(AvatarGender, FEMALE)};
+};
 
 struct AvatarRecord {
     std::string id;
     AvatarKind type = AvatarKind::UNKNOWN;
     std::string image;  // resource path of the picture
+    AvatarGender gender = AvatarGender::UNKNOWN;
 };
 
 class AvatarCatalogueProvider {
@@ -39,6 +58,8 @@ public:
     static const AvatarRecord* Find(std::string_view id);
     // The picture paths of every NORMAL avatar, in catalogue order.
     static std::vector<std::string> NormalImages();
+    // Every NORMAL record (the avatars offered to players and the opponent), in catalogue order.
+    static std::vector<const AvatarRecord*> Normal();
 
 private:
     static inline Engine::ProviderSlot<AvatarCatalogueProvider> s_current{"AvatarCatalogueProvider"};

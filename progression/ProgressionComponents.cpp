@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "progression/AvatarManager.h"
 #include "progression/BonusFtueManager.h"
 #include "progression/DailyTasksManager.h"
 #include "progression/FreeBoosterBoxManager.h"
@@ -13,6 +14,7 @@
 namespace Corvane {
 
 void RegisterProgressionComponents() {
+    Engine::ComponentRegistry::Register<AvatarManager>("AvatarManager");
     Engine::ComponentRegistry::Register<RewardManager>("RewardManager");
     Engine::ComponentRegistry::Register<TrophyProgressManager>("TrophyProgressManager");
     Engine::ComponentRegistry::Register<GeneralStoreSaleManager>("GeneralStoreSaleManager");
