@@ -7,18 +7,22 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ai/AIDifficulty.h"
 #include "ai/AIParametersManager.h"
+#include "ai/OpponentIdentity.h"
 #include "engine/core/LayerMask.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/Config.h"
+#include "foundation/ConnectivityManager.h"
 #include "match/Board.h"
 #include "match/BonusItems.h"
 #include "match/Collector.h"
 #include "match/CollectorSlot.h"
 #include "match/Combo.h"
+#include "match/Emote.h"
 #include "match/Level.h"
 #include "match/PlayerPreset.h"
 #include "match/Selection.h"
@@ -26,6 +30,7 @@
 #include "match/content/ItemManager.h"
 #include "match/content/ItemProperties.h"
 #include "profile/Profile.h"
+#include "profile/ProgressGateManager.h"
 
 namespace Corvane {
 
@@ -114,20 +119,40 @@ TunedAIPlayer::TunedAIPlayer(int playerIndex, Level& level)
     if (const AIParametersManager* rows = catalogue(); rows && !rows->parameters().empty()) {
         m_parameters = rows->parameters().front();
     }
+    ReloadHandler();
 }
 
 // ---- seat
 
 void TunedAIPlayer::Load(const PlayerPreset* preset) {
+    Profile& profile = Profile::instance();
+    ProfilePlayer& stored = profile.player();
+    // The AI sends from the same emotes the player has equipped.
+    emote = std::make_unique<Emote>(m_level, *this, profile.emotes().equipped());
     m_connected = true;
-    SetDifficulty(ChooseDifficulty());
-    // The booster of the preset in AI-against-AI runs, else the seat's own choice.
-    booster = Booster::Create(preset ? preset->booster : boosterChoice, m_level, *this);
+    stored.SetDifficulty(GetLevelDifficulty());
+
+    const int playerLevel = stored.level();
+    const OpponentIdentity identity = OpponentIdentity::Choose(playerLevel);
+    m_nickname = identity.nickname;
+    m_avatar = identity.avatar;
+    m_trophies = identity.trophies;
+    m_winStreak = identity.winStreak;
+    booster = identity.booster == BoosterType::NONE ? nullptr : Booster::Create(identity.booster, m_level, *this);
+    ProgressGateManager::SetOpen(ProgressGate::EMOTES, identity.emotesOpen);
+
+    stored.SetDifficulty(AIDifficulty::Clamp(stored.difficulty(), maxDifficulty()));
+    SetDifficulty(stored.difficulty());
     if (preset) {
-        // Presets come from a tool's settings: the row is clamped into the catalogue like a stored one.
-        SetDifficulty(std::clamp(preset->difficulty, 0, maxDifficulty()));
+        // An AI-against-AI run plays the preset's booster and row (a tool's setting, clamped into the rows
+        // like a stored one); the identity stays.
+        booster = Booster::Create(preset->booster, m_level, *this);
+        SetDifficulty(AIDifficulty::Clamp(preset->difficulty, maxDifficulty()));
     }
     Player::Load(preset);
+    if (playerLevel == 0) score = config().GetValue<int>("game.ftue.opponentStartingScoreLevel1", 0);
+    if (m_emoteHandler) m_emoteHandler->Load(emote.get());
+
     m_state = State::INITIAL;
     m_timer = 0.0f;
     m_delay = 0.0f;
@@ -137,12 +162,21 @@ void TunedAIPlayer::Load(const PlayerPreset* preset) {
     m_itemsToSelect.clear();
 }
 
-int TunedAIPlayer::ChooseDifficulty() const {
-    return std::clamp(Profile::instance().player().difficulty(), 0, maxDifficulty());
+void TunedAIPlayer::SetIndex(int index) {
+    const bool changed = index != this->index();
+    AIPlayer::SetIndex(index);
+    // The chatter answers for one seat: a seat change gives it a new one.
+    if (changed && m_emoteHandler) ReloadHandler();
+}
+
+void TunedAIPlayer::ReloadHandler() {
+    if (m_emoteHandler) m_emoteHandler->Unload();
+    m_emoteHandler = std::make_unique<AIEmotes>(index(), m_level);
 }
 
 void TunedAIPlayer::StartTurn() {
     Player::StartTurn();
+    AdjustTurnDifficulty();
     SetState(State::INITIAL);
 }
 
@@ -170,6 +204,36 @@ void TunedAIPlayer::SetDifficulty(int difficulty) {
 int TunedAIPlayer::maxDifficulty() const {
     const AIParametersManager* rows = catalogue();
     return rows ? rows->maxDifficulty() : 0;
+}
+
+int TunedAIPlayer::GetLevelDifficulty() const {
+    const ProfilePlayer& stored = Profile::instance().player();
+    return AIDifficulty::ForPlayerLevel(stored.level(), stored.difficulty(), maxDifficulty());
+}
+
+void TunedAIPlayer::AdjustTurnDifficulty() {
+    if (m_level.simulation() || m_level.round == 0) return;
+    const int seat = index();
+    if (seat < 0 || seat > 1) return;
+    const auto& players = m_level.stats().players;
+    const std::vector<int>& mine = players[static_cast<std::size_t>(seat)].turnScores;
+    const std::vector<int>& theirs = players[static_cast<std::size_t>(1 - seat)].turnScores;
+    if (mine.empty() || theirs.empty() || !config().GetValue<bool>("game.ai.dynamicTurnDifficulty", false)) return;
+    const AIParametersManager* rows = catalogue();
+    if (!rows) return;
+    // Measured from the stored base every turn, never from the previous turn's row.
+    const int delta = AIDifficulty::Delta(rows->turnDynamicDifficulty(), mine.back(), theirs.back());
+    SetDifficulty(AIDifficulty::Clamp(Profile::instance().player().difficulty() + delta, maxDifficulty()));
+}
+
+void TunedAIPlayer::AdjustBaseDifficulty() {
+    if (!config().GetValue<bool>("game.ai.dynamicLevelDifficulty", false)) return;
+    const AIParametersManager* rows = catalogue();
+    const Player* other = m_level.player(1 - index());
+    if (!rows || !other) return;
+    ProfilePlayer& stored = Profile::instance().player();
+    const int delta = AIDifficulty::Delta(rows->levelDynamicDifficulty(), score, other->score);
+    stored.SetDifficulty(AIDifficulty::Clamp(stored.difficulty() + delta, maxDifficulty()));
 }
 
 // ---- turn loop
@@ -234,7 +298,11 @@ void TunedAIPlayer::SetState(State state) {
 
 void TunedAIPlayer::Update() {
     Player::Update();
-    // The emote chatter joins here, ahead of the timer, once the AI has one.
+    if (m_emoteHandler && m_connected) {
+        const ConnectivityManager* connectivity = ConnectivityManager::instance.get();
+        if (!connectivity || (connectivity->connected() && !connectivity->cheatForceOffline()))
+            m_emoteHandler->Update();
+    }
     if (inputEnabled()) m_timer += Engine::Time::deltaTime();
     switch (m_state) {
         case State::INITIAL:

@@ -16,10 +16,15 @@
 //
 // Every random draw comes from the engine's one generator, in a fixed order, so a seeded match repeats.
 //
+// Who it is (name, avatar, trophies, booster) is chosen at every load by the player's level
+// (OpponentIdentity); its strength moves with the scores (AIDifficulty); its emote chatter is AIEmotes.
+//
 // Sections: types and constants · seat · difficulty · turn loop · perception and choice
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ai/AIEmotes.h"
 #include "ai/AIParameters.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -46,8 +51,14 @@ public:
     TunedAIPlayer(int playerIndex, Level& level);
 
     // ---- seat
+    // The emote sender (from the player's equipped emotes), the base difficulty, the identity of the
+    // player's level, the row in force; a preset then replaces the booster and the difficulty (clamped
+    // into the rows) but not the identity. The first opponent (level 0) starts with the
+    // configured points; last, the chatter is loaded with the new sender.
     void Load(const PlayerPreset* preset) override;
+    // The chatter (while connected), then the turn machine.
     void Update() override;
+    void SetIndex(int index) override;
     void StartTurn() override;
     void EndTurn() override;
     Type type() const override { return Type::AI; }
@@ -62,6 +73,14 @@ public:
     // Stores the index and makes that catalogue row (clamped into the rows) the row in force.
     void SetDifficulty(int difficulty) override;
     int maxDifficulty() const override;
+    // The base difficulty for the coming match (the configured one during the first eight levels).
+    int GetLevelDifficulty() const;
+    // At each turn start from the second round on (never in an AI-against-AI run): the base moved by the
+    // per-turn table on the last turn scores of both seats, when "game.ai.dynamicTurnDifficulty" is on.
+    void AdjustTurnDifficulty();
+    // After the match: the stored base moved by the per-match table on the final scores, when
+    // "game.ai.dynamicLevelDifficulty" is on.
+    void AdjustBaseDifficulty() override;
     const AIParameters& parameters() const { return m_parameters; }
     // For tests and tools: a row in force that is not in the catalogue.
     void SetParameters(const AIParameters& row) { m_parameters = row; }
@@ -79,6 +98,7 @@ public:
     // ---- perception and choice (public for the tests)
     void FindVisibleItems();
     bool IsItemVisible(const Item* item) const;
+    AIEmotes* emoteHandler() const { return m_emoteHandler.get(); }
     bool TryCorrectingMistake();
     bool TryFindingMatch();
     bool TryUsingBooster();
@@ -100,8 +120,8 @@ public:
 private:
     void SetState(State state);
     void NextMove();
-    // The difficulty of a match without a preset (the stored base, clamped into the rows).
-    int ChooseDifficulty() const;
+    // Unloads the chatter it has and makes a new one for its seat.
+    void ReloadHandler();
     bool CastHits(const Item* item, const Engine::Vector2& screenPoint, float radius) const;
     // The bonus status of an id: a goal for it still needs matches.
     bool IsBonus(const std::string& id) const;
@@ -125,6 +145,7 @@ private:
     AIParameters m_parameters;
     int m_difficulty = 0;
     int m_moveCounter = -1;
+    std::unique_ptr<AIEmotes> m_emoteHandler;
 };
 
 }  // namespace Corvane
