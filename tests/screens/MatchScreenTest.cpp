@@ -324,7 +324,9 @@ TEST_F(MatchScreenTest, ACancelledOpponentSearchReturnsToMainWithTheMatchNeverPl
     profile.player().SetTermsAccepted(true);
     ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 1.0));
     RunFor(1.0);
-    // A player past the first match: the search comes before every match.
+    // A player past the first matches (whose scripted opponents are found at once, with nothing to
+    // cancel): the search comes before every match.
+    profile.player().SetLevel(4);
     Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MATCH_START_UI, true);
     profile.boosters().Add(Corvane::BoosterType::MAGIC_WAND, 3);
     profile.boosters().SetSelected(Corvane::BoosterType::MAGIC_WAND);
