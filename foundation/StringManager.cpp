@@ -10,17 +10,13 @@
 
 namespace Corvane {
 
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+void StringManager::ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     std::size_t at = 0;
     while ((at = text.find(from, at)) != std::string::npos) {
         text.replace(at, from.size(), to);
         at += to.size();
     }
 }
-
-}  // namespace
 
 void StringManager::Awake() {
     if (!instance) instance = this;

@@ -68,6 +68,8 @@ public:
     static std::string StripNoBreakTags(std::string_view text);
     // The load-time processing of one text (line breaks, no-break tags).
     static std::string PostProcess(std::string_view text);
+    // Replaces every `from` in `text` by `to`, left to right; a replacement is never searched again.
+    static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 protected:
     void Awake() override;

@@ -20,14 +20,6 @@ namespace Corvane {
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-}
-
 int ChannelByte(float channel) {
     // nearbyint keeps the default rounding, half to even: 0.5 gives 127.5, which becomes 128.
     return static_cast<int>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -45,8 +37,8 @@ std::string TargetedAdsPopup::LinkColorHex(const Engine::Color& color) {
 std::string TargetedAdsPopup::FormatLinks(std::string_view text, const Engine::Color& color) {
     const std::string hex = LinkColorHex(color);
     std::string result(text);
-    ReplaceAll(result, "<link>", "<u color=#" + hex + "><color=#" + hex + "><link>");
-    ReplaceAll(result, "</link>", "</link></color></u>");
+    StringManager::ReplaceAll(result, "<link>", "<u color=#" + hex + "><color=#" + hex + "><link>");
+    StringManager::ReplaceAll(result, "</link>", "</link></color></u>");
     return result;
 }
 
