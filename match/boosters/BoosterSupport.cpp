@@ -69,6 +69,13 @@ int ItemsToTake(std::string_view key) {
     return std::clamp(Utils::RoundToNearest(configured, 3), 0, MAX_TRIOS * 3);
 }
 
+void HoldTrio(std::array<Engine::Ref<Item>, 3>& slots, const std::array<Item*, 3>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        slots[i] = items[i];
+        items[i]->SetInteractable(false);
+    }
+}
+
 void PlaySound(const char* id) {
     if (SoundEffectManager* sounds = SoundEffectManager::instance.get()) sounds->Play(id);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What the boosters that act on the pile share: which items they may take, how they cut them into trios of
 // one kind, and the sounds, effects and haptics they play (each plays nothing without its manager).
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "ui/presentation/Haptics.h"
@@ -39,6 +42,20 @@ bool IsOpenGoal(Level& level, std::string_view id);
 std::vector<std::vector<Item*>> Trios(const std::vector<Item*>& items);
 // The configured count of items rounded to whole trios and kept within the pools.
 int ItemsToTake(std::string_view key);
+
+// Keeps the trio in `slots` and takes its items out of the player's reach while its effect plays.
+void HoldTrio(std::array<Engine::Ref<Item>, 3>& slots, const std::array<Item*, 3>& items);
+
+// Steps every element of an effect pool; whether any of them still shows.
+template <class Pool>
+bool StepPool(Pool& pool) {
+    bool running = false;
+    for (auto& element : pool) {
+        element.Step();
+        running = running || element.state() != std::remove_reference_t<decltype(element)>::State::HIDDEN;
+    }
+    return running;
+}
 
 void PlaySound(const char* id);
 VisualEffect::Handle PlayEffect(const char* id, const Engine::Vector3& position, const Engine::Quaternion& rotation,

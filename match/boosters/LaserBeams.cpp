@@ -28,10 +28,7 @@ void LaserBeamsElement::SetState(State state) {
 
 void LaserBeamsElement::Setup(Level& level, const std::array<Item*, 3>& items, float delay) {
     m_level = &level;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        m_items[i] = items[i];
-        items[i]->SetInteractable(false);
-    }
+    BoosterSupport::HoldTrio(m_items, items);
     m_delay = delay;
     SetState(State::PRE_DELAY);
 }
@@ -209,12 +206,7 @@ bool LaserBeams::Use() {
 }
 
 bool LaserBeams::UpdateAnimation() {
-    bool running = false;
-    for (auto& element : m_elements) {
-        element.Step();
-        running = running || element.state() != LaserBeamsElement::State::HIDDEN;
-    }
-    return running;
+    return BoosterSupport::StepPool(m_elements);
 }
 
 }  // namespace Corvane

@@ -23,10 +23,7 @@ bool LightningStormElement::holdsItems() const {
 
 void LightningStormElement::Setup(Level& level, const std::array<Item*, 3>& items, float delay) {
     m_level = &level;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        m_items[i] = items[i];
-        items[i]->SetInteractable(false);
-    }
+    BoosterSupport::HoldTrio(m_items, items);
     m_delay = delay;
     SetState(State::PRE_DELAY);
 }
@@ -150,12 +147,7 @@ bool LightningStorm::Use() {
 }
 
 bool LightningStorm::UpdateAnimation() {
-    bool running = false;
-    for (auto& element : m_elements) {
-        element.Step();
-        running = running || element.state() != LightningStormElement::State::HIDDEN;
-    }
-    return running;
+    return BoosterSupport::StepPool(m_elements);
 }
 
 }  // namespace Corvane
