@@ -83,6 +83,25 @@ void Fixed(AnalyticsParams& parameters, const std::string& key, AnalyticsParams:
     parameters.TryAdd(key, std::move(value));
 }
 
+// One seat's own figures, in their fixed order; each key is the seat's prefix ("matchPlayer",
+// "matchOpponent") followed by the figure's name.
+void SeatFigures(AnalyticsParams& p, const std::string& seat, const PlayerStats& stats, const Player* player,
+                 float penalty) {
+    Json emotes = Json::object();
+    for (const auto& [id, count] : stats.emotes) emotes[id] = count;
+    Fixed(p, seat + "ChosenBooster", BoosterKey(player));
+    Fixed(p, seat + "BonusItemsCollected", stats.bonusItemsCollected);
+    Fixed(p, seat + "BoosterActivations", Sum(stats.boosters));
+    Fixed(p, seat + "BoardClears", stats.boardsCleared);
+    Fixed(p, seat + "AverageCombo", stats.averageCombo);
+    Fixed(p, seat + "HighestCombo", stats.highestCombo);
+    Fixed(p, seat + "TotalItemsCollected", stats.itemsCollected);
+    Fixed(p, seat + "CollectorFull", stats.collectorFull);
+    Fixed(p, seat + "PenaltyTime", penalty * static_cast<float>(stats.collectorFull));
+    Fixed(p, seat + "Emotes", emotes.dump());
+    Fixed(p, seat + "TotalEmotes", Sum(stats.emotes));
+}
+
 }  // namespace
 
 AnalyticsParams Level::GetMatchBIParameters() const {
@@ -113,11 +132,6 @@ void Level::AppendMatchBIParameters(AnalyticsParams& p) const {
     for (const CollectedItemStats& item : local.collectedItemsStats) {
         timestamps.push_back(Json{{"id", item.id}, {"time", ShortFloat(item.time)}, {"round", item.round + 1}});
     }
-    const auto emotes = [](const PlayerStats& seat) {
-        Json map = Json::object();
-        for (const auto& [id, count] : seat.emotes) map[id] = count;
-        return map.dump();
-    };
 
     Fixed(p, "matchID", m_stats.matchID);
     Fixed(p, "matchBoardTemplate", originalIndex);
@@ -125,32 +139,12 @@ void Level::AppendMatchBIParameters(AnalyticsParams& p) const {
     Fixed(p, "matchTotalTime", static_cast<std::int32_t>(m_stats.totalDuration));
     Fixed(p, "matchScoreBreakdown", breakdown.dump());
     Fixed(p, "matchFirstTurn", SeatName(startingPlayerIndex));
-    Fixed(p, "matchPlayerChosenBooster", BoosterKey(localPlayer));
-    Fixed(p, "matchPlayerBonusItemsCollected", local.bonusItemsCollected);
-    Fixed(p, "matchPlayerBoosterActivations", Sum(local.boosters));
-    Fixed(p, "matchPlayerBoardClears", local.boardsCleared);
-    Fixed(p, "matchPlayerAverageCombo", local.averageCombo);
-    Fixed(p, "matchPlayerHighestCombo", local.highestCombo);
-    Fixed(p, "matchPlayerTotalItemsCollected", local.itemsCollected);
-    Fixed(p, "matchPlayerCollectorFull", local.collectorFull);
-    Fixed(p, "matchPlayerPenaltyTime", penalty * static_cast<float>(local.collectorFull));
-    Fixed(p, "matchPlayerEmotes", emotes(local));
-    Fixed(p, "matchPlayerTotalEmotes", Sum(local.emotes));
+    SeatFigures(p, "matchPlayer", local, localPlayer, penalty);
     Fixed(p, "matchPlayerHintsShown", m_stats.hintsShown);
     Fixed(p, "matchPlayerItemsTimestamp", timestamps.dump());
     Fixed(p, "matchOpponentType", PlayerTypeName(opponentPlayer));
     Fixed(p, "matchOpponentLevel", OpponentLevel());
-    Fixed(p, "matchOpponentChosenBooster", BoosterKey(opponentPlayer));
-    Fixed(p, "matchOpponentBonusItemsCollected", opponent.bonusItemsCollected);
-    Fixed(p, "matchOpponentBoosterActivations", Sum(opponent.boosters));
-    Fixed(p, "matchOpponentBoardClears", opponent.boardsCleared);
-    Fixed(p, "matchOpponentAverageCombo", opponent.averageCombo);
-    Fixed(p, "matchOpponentHighestCombo", opponent.highestCombo);
-    Fixed(p, "matchOpponentTotalItemsCollected", opponent.itemsCollected);
-    Fixed(p, "matchOpponentCollectorFull", opponent.collectorFull);
-    Fixed(p, "matchOpponentPenaltyTime", penalty * static_cast<float>(opponent.collectorFull));
-    Fixed(p, "matchOpponentEmotes", emotes(opponent));
-    Fixed(p, "matchOpponentTotalEmotes", Sum(opponent.emotes));
+    SeatFigures(p, "matchOpponent", opponent, opponentPlayer, penalty);
     Fixed(p, "isConnected", IsConnected());
     // An AI-against-AI run also names the level of the seat-0 player.
     if (simulation()) {
