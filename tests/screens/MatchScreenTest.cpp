@@ -44,12 +44,25 @@ public:
 
 class MatchScreenTest : public ScreensFixture {
 protected:
-    // Boots a new player whose consent and terms are settled: the splash hands straight over to a match.
-    // Returns once the match screen is IDLE with the local player's first turn running.
-    bool BootIntoMatch() {
+    // Boots a new player whose consent and terms are settled.
+    bool BootSettled() {
         if (!Boot()) return false;
         Corvane::Profile::instance().settings().general().SetConsent(Corvane::Consent::GRANTED);
         Corvane::Profile::instance().player().SetTermsAccepted(true);
+        return true;
+    }
+    // A settled player past the first match, a second into the match screen: the opponent search now comes
+    // before every match.
+    bool BootPastFirstMatch() {
+        if (!BootSettled() || !RunUntil([&] { return CurrentScreen() == "match"; }, 1.0)) return false;
+        RunFor(1.0);
+        Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MATCH_START_UI, true);
+        return true;
+    }
+    // Boots a new player whose consent and terms are settled: the splash hands straight over to a match.
+    // Returns once the match screen is IDLE with the local player's first turn running.
+    bool BootIntoMatch() {
+        if (!BootSettled()) return false;
         if (!RunUntil([&] { return CurrentScreen() == "match"; }, 1.0)) return false;
         sounds = Corvane::ScreenManager::instance->node().AddComponent<TestSupport::SoundLog>();
         if (!RunUntil([&] { return match() && match()->state() == State::IDLE; }, 5.0)) return false;
@@ -272,10 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Locks, MatchGestureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchScreenTest, AStageWithoutBoardTemplatesLeavesForTheMainScreenWithTheStockUnchanged) {
-    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(BootSettled());
     Corvane::Profile& profile = Corvane::Profile::instance();
-    profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
-    profile.player().SetTermsAccepted(true);
     profile.player().SetStage("noSuchStage");
     profile.boosters().Add(Corvane::BoosterType::MAGIC_WAND, 3);
     profile.boosters().SetSelected(Corvane::BoosterType::MAGIC_WAND);
@@ -318,16 +329,10 @@ TEST_F(MatchScreenTest, ABatchOfSimulatedMatchesPlaysBackToBackOnTheScreenThenLe
 }
 
 TEST_F(MatchScreenTest, ACancelledOpponentSearchReturnsToMainWithTheMatchNeverPlayed) {
-    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(BootPastFirstMatch());
     Corvane::Profile& profile = Corvane::Profile::instance();
-    profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
-    profile.player().SetTermsAccepted(true);
-    ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 1.0));
-    RunFor(1.0);
-    // A player past the first matches (whose scripted opponents are found at once, with nothing to
-    // cancel): the search comes before every match.
+    // Past the scripted opponents of the first matches too, who are found at once with nothing to cancel.
     profile.player().SetLevel(4);
-    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MATCH_START_UI, true);
     profile.boosters().Add(Corvane::BoosterType::MAGIC_WAND, 3);
     profile.boosters().SetSelected(Corvane::BoosterType::MAGIC_WAND);
     Corvane::ScreenManager::instance->SetScreen("match", true);
@@ -345,13 +350,7 @@ TEST_F(MatchScreenTest, ACancelledOpponentSearchReturnsToMainWithTheMatchNeverPl
 }
 
 TEST_F(MatchScreenTest, AFoundOpponentStartsTheMatchBehindTheSearch) {
-    ASSERT_TRUE(Boot());
-    Corvane::Profile& profile = Corvane::Profile::instance();
-    profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
-    profile.player().SetTermsAccepted(true);
-    ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 1.0));
-    RunFor(1.0);
-    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MATCH_START_UI, true);
+    ASSERT_TRUE(BootPastFirstMatch());
     Corvane::ScreenManager::instance->SetScreen("match", true);
     ASSERT_TRUE(RunUntil([&] { return match()->state() == State::IDLE; }, 2.0));
     EXPECT_EQ(level().state(), Level::State::INITIAL);
