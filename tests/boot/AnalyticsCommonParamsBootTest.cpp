@@ -53,21 +53,8 @@ TEST_F(AnalyticsCommonParamsBootTest, AnEventCarriesThePlayersStateJustSet) {
     boosters.Add(Corvane::BoosterType::LIGHTNING_STORM, 2);
 
     const AnalyticsParams parameters = Reported(logger);
-    const std::vector<std::string> keys = {"probeKey",
-                                           "userLevel",
-                                           "userCoinBalance",
-                                           "userTrophyBalance",
-                                           "userSegment",
-                                           "userMatchesPlayed",
-                                           "userMatchesWon",
-                                           "userCurrentShowName",
-                                           "userCurrentShowNumber",
-                                           "userRisingStarStatus",
-                                           "userCurrentWinStreak",
-                                           "userName",
-                                           "userAvatar",
-                                           "userBoosterBalanceData",
-                                           "userTotalBoosterBalance"};
+    std::vector<std::string> keys = {"probeKey"};
+    keys.insert(keys.end(), TestSupport::COMMON_PARAM_KEYS.begin(), TestSupport::COMMON_PARAM_KEYS.end());
     EXPECT_EQ(parameters.Keys(), keys);
     EXPECT_EQ(*parameters.Get<std::int32_t>("userLevel"), 6);
     EXPECT_EQ(*parameters.Get<std::int32_t>("userCoinBalance"), 1234);

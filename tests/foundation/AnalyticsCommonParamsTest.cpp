@@ -11,6 +11,7 @@
 #include "foundation/AnalyticsManager.h"
 #include "foundation/AnalyticsParamsProvider.h"
 #include "foundation/Config.h"
+#include "tests/support/RecordingAnalyticsLogger.h"
 #include "tests/support/TestRuntime.h"
 
 using Corvane::AnalyticsManager;
@@ -76,21 +77,6 @@ protected:
     FakeProvider provider;
 };
 
-const std::vector<std::string> ALL_KEYS = {"userLevel",
-                                           "userCoinBalance",
-                                           "userTrophyBalance",
-                                           "userSegment",
-                                           "userMatchesPlayed",
-                                           "userMatchesWon",
-                                           "userCurrentShowName",
-                                           "userCurrentShowNumber",
-                                           "userRisingStarStatus",
-                                           "userCurrentWinStreak",
-                                           "userName",
-                                           "userAvatar",
-                                           "userBoosterBalanceData",
-                                           "userTotalBoosterBalance"};
-
 }  // namespace
 
 TEST_F(AnalyticsCommonParamsTest, AddsEveryParameterInOrderWithItsType) {
@@ -116,7 +102,7 @@ TEST_F(AnalyticsCommonParamsTest, AddsEveryParameterInOrderWithItsType) {
 TEST_F(AnalyticsCommonParamsTest, KeepsTheCallersKeysFirstAndTheirValues) {
     const AnalyticsParams result = Added(AnalyticsParams{{"stars", 3}, {"userLevel", 99}});
     std::vector<std::string> keys{"stars", "userLevel"};
-    for (const auto& key : ALL_KEYS) {
+    for (const auto& key : TestSupport::COMMON_PARAM_KEYS) {
         if (key != "userLevel") keys.push_back(key);
     }
     EXPECT_EQ(result.Keys(), keys);

@@ -12,6 +12,22 @@
 
 namespace TestSupport {
 
+// The keys of the common player parameters, in the order a back end appends them after the caller's own.
+inline const std::vector<std::string> COMMON_PARAM_KEYS = {"userLevel",
+                                                           "userCoinBalance",
+                                                           "userTrophyBalance",
+                                                           "userSegment",
+                                                           "userMatchesPlayed",
+                                                           "userMatchesWon",
+                                                           "userCurrentShowName",
+                                                           "userCurrentShowNumber",
+                                                           "userRisingStarStatus",
+                                                           "userCurrentWinStreak",
+                                                           "userName",
+                                                           "userAvatar",
+                                                           "userBoosterBalanceData",
+                                                           "userTotalBoosterBalance"};
+
 class RecordingAnalyticsLogger : public Corvane::AnalyticsLoggerBase {
 public:
     enum class Kind { EVENT, TRANSACTION, IAP };
