@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ai/AISimulationBatch.h"
@@ -35,6 +36,15 @@ Corvane::AISimulationData Settings() {
     return data;
 }
 
+// A fresh runtime on the bench's data folder with the game's components registered; each match has its own.
+std::unique_ptr<Engine::Runtime> GameRuntime(const TestSupport::TempFolder& folder) {
+    Engine::RuntimeOptions options;
+    options.dataFolder = folder.path();
+    auto runtime = std::make_unique<Engine::Runtime>(options);
+    Corvane::RegisterGameComponents();
+    return runtime;
+}
+
 void BM_SimulatedMatch(benchmark::State& state) {
     TestSupport::TempFolder folder;
     double gameSeconds = 0;
@@ -43,13 +53,10 @@ void BM_SimulatedMatch(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < MATCHES; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            Engine::RuntimeOptions options;
-            options.dataFolder = folder.path();
-            Engine::Runtime runtime(options);
-            Corvane::RegisterGameComponents();
+            const auto runtime = GameRuntime(folder);
             const Corvane::SimulatedMatch match =
                 Corvane::AISimulationBatch::PlayMatch(Settings(), BATCH_SEED, index++);
-            runtime.Shutdown();
+            runtime->Shutdown();
             wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             gameSeconds += match.gameSeconds;
             if (!match.completed) state.SkipWithError("a match did not finish");
@@ -66,10 +73,7 @@ void BM_RawPilePhysics(benchmark::State& state) {
     int index = 0;
     for (auto _ : state) {
         for (int i = 0; i < MATCHES; ++i) {
-            Engine::RuntimeOptions options;
-            options.dataFolder = folder.path();
-            Engine::Runtime runtime(options);
-            Corvane::RegisterGameComponents();
+            const auto runtime = GameRuntime(folder);
             Corvane::AISimulationBatch::BuildMatchWorld();
             Corvane::AISimulationManager& manager = *Corvane::AISimulationManager::instance.get();
             manager.data = Settings();
@@ -94,7 +98,7 @@ void BM_RawPilePhysics(benchmark::State& state) {
             }
             wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             gameSeconds += STEPS * STEP;
-            runtime.Shutdown();
+            runtime->Shutdown();
         }
     }
     state.counters["sim_s_per_wall_s"] = gameSeconds / wallSeconds;
