@@ -175,10 +175,24 @@ public:
                                      root / "Prefabs" / "NavTest");
     }
     const std::string& path() const { return m_folder.path(); }
-    // Writes a resource file ("JSON/UI/Screens.json").
+    // Writes a resource file ("JSON/UI/Screens.json"). A folder on the way that is still a link to the
+    // shipped resources becomes a folder of its own (of links to what it held) first, so a test never
+    // writes into the shipped folder that other tests read at the same time.
     void Write(const std::string& relative, const std::string& text) const {
-        const std::filesystem::path file = std::filesystem::path(m_folder.path()) / relative;
-        std::filesystem::create_directories(file.parent_path());
+        namespace fs = std::filesystem;
+        const fs::path file = fs::path(m_folder.path()) / relative;
+        fs::path folder = m_folder.path();
+        for (const fs::path& part : fs::path(relative).parent_path()) {
+            folder /= part;
+            if (!fs::is_symlink(folder)) continue;
+            const fs::path shared = fs::read_symlink(folder);
+            fs::remove(folder);
+            fs::create_directory(folder);
+            for (const auto& entry : fs::directory_iterator(shared))
+                fs::create_symlink(entry.path(), folder / entry.path().filename());
+        }
+        fs::create_directories(file.parent_path());
+        if (fs::is_symlink(file)) fs::remove(file);
         std::ofstream(file) << text;
     }
 

@@ -2,6 +2,7 @@
 // blocker; the offline notice silencing sound through the unsaved offline factor and giving back haptics;
 // the banner spacer's offset and how it follows the banner; the splash transition frame.
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ResourceFiles.h"
 #include "profile/Profile.h"
 #include "tests/ui/NavigationTestFixture.h"
 #include "ui/navigation/BannerAdSpacer.h"
@@ -312,6 +314,17 @@ protected:
                        {"name": "Open", "clip": "SplashTransitionOpen", "length": 0.6}]})");
     }
 };
+
+TEST_F(TransitionTest, TheTestsOwnControllerStaysOutOfTheShippedResources) {
+    // The controller written in SetUp lives in this test's folder; the shipped one is never touched, so
+    // tests running side by side cannot read each other's half-written files.
+    Engine::ResourceFiles::Reset();
+    const std::filesystem::path shipped = Engine::ResourceFiles::folder();
+    EXPECT_FALSE(std::filesystem::exists(shipped / "Animators/NavTest/Transition.json"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(resources().path()) / "Animators/NavTest/Transition.json"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(resources().path()) / "Animators/Match"));
+}
 
 TEST_F(TransitionTest, TheFrameShowsForTheOpenClipOnUnscaledTime) {
     Engine::Node* root = Engine::Resources::Instantiate("Prefabs/NavTest/Transition", &screens->node());
