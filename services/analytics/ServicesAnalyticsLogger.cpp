@@ -71,6 +71,22 @@ void SplitReceipt(const std::string& receipt, std::string& data, std::string& si
     if (view.Has("signature")) signature = view["signature"].Text();
 }
 
+// A purchase transaction under a fresh transactor id.
+Sdk::CloudTransaction NewPurchase(const std::string& name) {
+    Sdk::CloudTransaction transaction;
+    transaction.transactorId = Engine::Guid::NewGuid();
+    transaction.transactionName = name;
+    transaction.type = Sdk::CloudTransaction::Type::PURCHASE;
+    return transaction;
+}
+
+// The "transactionInfo" parameters: a copy, so the other back ends get the caller's parameters as they were.
+AnalyticsParams TransactionInfo(const AnalyticsParams* parameters, const std::string& transactorId) {
+    AnalyticsParams map = parameters ? *parameters : AnalyticsParams();
+    map.Set("transactorID", transactorId);
+    return map;
+}
+
 }  // namespace
 
 bool ServicesAnalyticsLogger::started() {
@@ -137,17 +153,12 @@ void ServicesAnalyticsLogger::ReportTransaction(const std::string& userID, const
     (void)sessionID;
     (void)timestamp;
     if (silent()) return;
-    Sdk::CloudTransaction transaction;
-    transaction.transactorId = Engine::Guid::NewGuid();
-    transaction.transactionName = name;
-    transaction.type = Sdk::CloudTransaction::Type::PURCHASE;
+    Sdk::CloudTransaction transaction = NewPurchase(name);
     AddElements(spent, transaction.virtualCurrenciesSpent, transaction.itemsSpent);
     AddElements(received, transaction.virtualCurrenciesReceived, transaction.itemsReceived);
     Service().Transaction(transaction);
 
-    // A copy: the other back ends get the caller's parameters as they were.
-    AnalyticsParams map = parameters ? *parameters : AnalyticsParams();
-    map.Set("transactorID", transaction.transactorId);
+    AnalyticsParams map = TransactionInfo(parameters, transaction.transactorId);
     if (!map.Contains("isConnected")) {
         const OnlineTimeManager* clock = OnlineTimeManager::instance.get();
         map.Set("isConnected", clock != nullptr && clock->ready());
@@ -164,10 +175,7 @@ void ServicesAnalyticsLogger::ReportIAP(const std::string& userID, const std::st
     (void)sessionID;
     (void)timestamp;
     if (silent()) return;
-    Sdk::CloudTransaction transaction;
-    transaction.transactorId = Engine::Guid::NewGuid();
-    transaction.transactionName = name;
-    transaction.type = Sdk::CloudTransaction::Type::PURCHASE;
+    Sdk::CloudTransaction transaction = NewPurchase(name);
     transaction.transactionId = product.transactionID;
     transaction.productId = product.id;
     transaction.server = Sdk::CloudTransaction::Server::GOOGLE_PLAY;
@@ -178,9 +186,7 @@ void ServicesAnalyticsLogger::ReportIAP(const std::string& userID, const std::st
     AddElements(received, transaction.virtualCurrenciesReceived, transaction.itemsReceived);
     Service().Transaction(transaction);
 
-    // A copy: the other back ends get the caller's parameters as they were.
-    AnalyticsParams map = parameters ? *parameters : AnalyticsParams();
-    map.Set("transactorID", transaction.transactorId);
+    AnalyticsParams map = TransactionInfo(parameters, transaction.transactorId);
     AnalyticsManager::AddCommonParams(&map);
     Service().CustomEvent("transactionInfo", ToJson(map));
 }
