@@ -8,14 +8,13 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/platform/Base64.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Gzip.h"
 #include "foundation/FeatureManagerBase.h"
 #include "foundation/InitializationManager.h"
 #include "foundation/OnlineTimeManager.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TimeServiceReply.h"
 
 using Corvane::FeatureManagerBase;
 using Corvane::OnlineTimeManager;
@@ -49,12 +48,8 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         Engine::BuildSettings::Set(OnlineTimeManager::HOST_SETTING, server.Url(""));
-        Engine::Bytes gzip;
-        const std::string json = R"({"data":{"servertime":"2024-03-05 17:04:09.250000"}})";
-        ASSERT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), gzip));
-        TestSupport::LoopbackServer::Reply reply;
-        reply.body = Engine::Base64::Encode(gzip);
-        server.Script("/", reply);
+        server.Script("/", TestSupport::LoopbackServer::Reply::With(
+                               TestSupport::GzippedBase64(R"({"data":{"servertime":"2024-03-05 17:04:09.250000"}})")));
         clock = Engine::Node::Create("OnlineTime")->AddComponent<OnlineTimeManager>();
         plain = Engine::Node::Create("Plain")->AddComponent<PlainFeature>();
         dated = Engine::Node::Create("Dated")->AddComponent<DatedFeature>();

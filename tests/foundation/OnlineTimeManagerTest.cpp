@@ -24,6 +24,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TimeServiceReply.h"
 
 using Corvane::OnlineTimeManager;
 using Engine::DateTime;
@@ -34,15 +35,8 @@ using State = OnlineTimeManager::State;
 
 namespace {
 
-std::string Gzipped(const std::string& text) {
-    Engine::Bytes out;
-    EXPECT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(text), out));
-    return Engine::Base64::Encode(out);
-}
-
-std::string ServerJson(const std::string& serverTime) {
-    return R"({"status":"ok","data":{"timezone":"UTC","servertime":")" + serverTime + R"("}})";
-}
+using TestSupport::GzippedBase64;
+using TestSupport::TimeServiceJson;
 
 // 2024-03-05 17:04:09.25 UTC, as the service's sample reply has it.
 const DateTime SERVER_TIME = DateTime(2024, 3, 5, 17, 4, 9, 250, DateTimeKind::UTC);
@@ -126,15 +120,15 @@ TEST(OnlineTimeReply, ReadsOnlyTheExactServerTimeForm) {
 }
 
 TEST(OnlineTimeReply, ReadsAGzippedReplyWholeEvenPastFourKilobytes) {
-    EXPECT_EQ(OnlineTimeManager::ParseReply(Gzipped(ServerJson(SERVER_TEXT))), SERVER_TIME);
+    EXPECT_EQ(OnlineTimeManager::ParseReply(GzippedBase64(TimeServiceJson(SERVER_TEXT))), SERVER_TIME);
     // A long reply is read to its end: one short read into a small buffer would cut it and fail.
     const std::string longReply =
         R"({"notes":")" + std::string(20000, 'n') + R"(","data":{"servertime":")" + SERVER_TEXT + R"("}})";
-    EXPECT_EQ(OnlineTimeManager::ParseReply(Gzipped(longReply)), SERVER_TIME);
+    EXPECT_EQ(OnlineTimeManager::ParseReply(GzippedBase64(longReply)), SERVER_TIME);
 }
 
 TEST(OnlineTimeReply, RefusesWhatIsNotBase64OfGzipOfTheExpectedJson) {
-    const std::string json = ServerJson(SERVER_TEXT);
+    const std::string json = TimeServiceJson(SERVER_TEXT);
     Engine::Bytes zlib;
     ASSERT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), zlib, Engine::Gzip::Format::ZLIB));
     const std::string bomb = R"({"data":{"servertime":")" + std::string(SERVER_TEXT) + R"("},"pad":")" +
@@ -149,11 +143,11 @@ TEST(OnlineTimeReply, RefusesWhatIsNotBase64OfGzipOfTheExpectedJson) {
         {"Base64 of plain JSON", Engine::Base64::Encode(json)},
         {"Base64 of a zlib stream", Engine::Base64::Encode(zlib)},
         {"not Base64", "%%%%"},
-        {"gzip of something else", Gzipped("hello")},
-        {"no data member", Gzipped(R"({"servertime":"2024-03-05 17:04:09.250000"})")},
-        {"servertime not a string", Gzipped(R"({"data":{"servertime":20240305}})")},
-        {"five fraction digits", Gzipped(ServerJson("2024-03-05 17:04:09.25000"))},
-        {"inflates past the cap", Gzipped(bomb)},
+        {"gzip of something else", GzippedBase64("hello")},
+        {"no data member", GzippedBase64(R"({"servertime":"2024-03-05 17:04:09.250000"})")},
+        {"servertime not a string", GzippedBase64(R"({"data":{"servertime":20240305}})")},
+        {"five fraction digits", GzippedBase64(TimeServiceJson("2024-03-05 17:04:09.25000"))},
+        {"inflates past the cap", GzippedBase64(bomb)},
     };
     TestSupport::LogCapture log;
     for (const Case& c : cases) {
@@ -164,7 +158,7 @@ TEST(OnlineTimeReply, RefusesWhatIsNotBase64OfGzipOfTheExpectedJson) {
 }
 
 TEST_F(OnlineTimeTest, AGoodAnswerMakesTheClockTellServerTimeOnTheMonotonicClock) {
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     EXPECT_FALSE(clock->ready());
     EXPECT_EQ(clock->utcNow(), DeviceUtc());  // before the first answer: the device's time
 
@@ -202,7 +196,7 @@ TEST_F(OnlineTimeTest, AGoodAnswerMakesTheClockTellServerTimeOnTheMonotonicClock
 }
 
 TEST_F(OnlineTimeTest, TheDebugSwitchTakesReadinessButNotTheServerTime) {
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
     clock->SetCheatForceOffline(true);
@@ -217,9 +211,10 @@ class OnlineTimeFailureTest : public OnlineTimeTest, public ::testing::WithParam
 protected:
     Reply FailingReply() const {
         const std::string which = GetParam();
-        if (which == "fiveFractionDigits") return Reply::With(Gzipped(ServerJson("2024-03-05 17:04:09.25000")));
-        if (which == "status500") return Reply::With(Gzipped(ServerJson(SERVER_TEXT)), 500);
-        if (which == "notGzip") return Reply::With(Engine::Base64::Encode(ServerJson(SERVER_TEXT)));
+        if (which == "fiveFractionDigits")
+            return Reply::With(GzippedBase64(TimeServiceJson("2024-03-05 17:04:09.25000")));
+        if (which == "status500") return Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT)), 500);
+        if (which == "notGzip") return Reply::With(Engine::Base64::Encode(TimeServiceJson(SERVER_TEXT)));
         Reply silent;  // "timeout": the service never answers
         silent.noAnswer = true;
         return silent;
@@ -247,7 +242,7 @@ TEST_P(OnlineTimeFailureTest, FailsOnceAndRetriesTenSecondsLater) {
     EXPECT_EQ(clock->state(), State::ERROR);
 
     // The service is mended: the retry after the last failure brings the clock online.
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     EXPECT_NEAR(StepUntil([&] { return clock->ready(); }, 20.0), OnlineTimeManager::RETRY_INTERVAL, 0.1);
     EXPECT_EQ(synchronizations, 1);
     EXPECT_EQ(failures, 2);
@@ -259,12 +254,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, OnlineTimeFailureTest,
                          ::testing::Values("fiveFractionDigits", "status500", "timeout", "notGzip"));
 
 TEST_F(OnlineTimeTest, AResumeTakesTheTrustedTimeAwayUntilTheNextAnswer) {
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
     ASSERT_TRUE(clock->ready());
 
-    Reply slow = Reply::With(Gzipped(ServerJson("2024-03-05 18:00:00.000000")));
+    Reply slow = Reply::With(GzippedBase64(TimeServiceJson("2024-03-05 18:00:00.000000")));
     slow.delay = 1.0;
     server.Script("/", slow);
     runtime().SetPaused(true);
@@ -283,7 +278,7 @@ TEST_F(OnlineTimeTest, AResumeTakesTheTrustedTimeAwayUntilTheNextAnswer) {
 }
 
 TEST_F(OnlineTimeTest, RegainingFocusAsksAgainOnlyWithoutANetwork) {
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
     runtime().SetFocused(true);
@@ -296,7 +291,7 @@ TEST_F(OnlineTimeTest, RegainingFocusAsksAgainOnlyWithoutANetwork) {
 TEST_F(OnlineTimeTest, WithTheShippedEmptyHostNoRequestEverLeaves) {
     Engine::BuildSettings::Unset(OnlineTimeManager::HOST_SETTING);  // back to the shipped settings file
     ASSERT_EQ(OnlineTimeManager::URL(), "");
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     TestSupport::LogCapture log;
     const auto written = Engine::Http::requestsWritten();
 
@@ -311,7 +306,7 @@ TEST_F(OnlineTimeTest, WithTheShippedEmptyHostNoRequestEverLeaves) {
 
 TEST_F(OnlineTimeTest, TheOffsetAppliesOnlyWhileTheDebugLockIsOpenAndIsKeptWhenSet) {
     Corvane::DebugLockProvider::SetCurrent(&lock);
-    server.Script("/", Reply::With(Gzipped(ServerJson(SERVER_TEXT))));
+    server.Script("/", Reply::With(GzippedBase64(TimeServiceJson(SERVER_TEXT))));
     clock->Init();
     StepUntilAnswered();
 

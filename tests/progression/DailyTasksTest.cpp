@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
-#include "engine/platform/Base64.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Gzip.h"
 #include "engine/time/TimeSpan.h"
 #include "foundation/AnalyticsManager.h"
 #include "foundation/OnlineTimeManager.h"

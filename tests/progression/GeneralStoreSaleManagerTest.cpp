@@ -6,14 +6,13 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/platform/Base64.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Gzip.h"
 #include "foundation/Config.h"
 #include "foundation/OnlineTimeManager.h"
 #include "progression/GeneralStoreSaleManager.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TimeServiceReply.h"
 
 using Corvane::Config;
 using Corvane::GeneralStoreSaleManager;
@@ -57,12 +56,8 @@ protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         Engine::BuildSettings::Set(OnlineTimeManager::HOST_SETTING, server.Url(""));
-        Engine::Bytes gzip;
-        const std::string json = R"({"data":{"servertime":"2024-03-05 17:04:09.000000"}})";
-        ASSERT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), gzip));
-        TestSupport::LoopbackServer::Reply reply;
-        reply.body = Engine::Base64::Encode(gzip);
-        server.Script("/", reply);
+        server.Script("/", TestSupport::LoopbackServer::Reply::With(
+                               TestSupport::GzippedBase64(R"({"data":{"servertime":"2024-03-05 17:04:09.000000"}})")));
         clock = Engine::Node::Create("OnlineTime")->AddComponent<OnlineTimeManager>();
         sale = Engine::Node::Create("Sale")->AddComponent<GeneralStoreSaleManager>();
         changes = GeneralStoreSaleManager::OnStatusChanged.Subscribe(nullptr, [this] { ++raised; });

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "engine/platform/Base64.h"
 #include "engine/platform/BuildSettings.h"
-#include "engine/platform/Gzip.h"
 #include "engine/time/TimeSpan.h"
 #include "foundation/AnalyticsManager.h"
 #include "foundation/Config.h"
@@ -21,16 +19,12 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TimeServiceReply.h"
 
 namespace ProgressionTesting {
 
 // The time service's reply for a UTC server time ("2026-01-01 21:59:30.000000").
-inline std::string TimeReply(const std::string& serverTime) {
-    const std::string json = R"({"status":"ok","data":{"timezone":"UTC","servertime":")" + serverTime + R"("}})";
-    Engine::Bytes out;
-    EXPECT_TRUE(Engine::Gzip::Deflate(Engine::AsBytes(json), out));
-    return Engine::Base64::Encode(out);
-}
+using TestSupport::TimeReply;
 
 class ProgressionTest : public TestSupport::RuntimeTest {
 protected:

@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/platform/Base64.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Gzip.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Font.h"
 #include "foundation/AnalyticsManager.h"
