@@ -13,6 +13,7 @@
 #include "app/PlayCommand.h"
 #include "app/PortraitCommand.h"
 #include "app/SimulateCommand.h"
+#include "app/ValidateCommand.h"
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
              ""},
             Tessavale::SimulateCommand(),
             Tessavale::BalanceCommand(),
+            Tessavale::ValidateCommand(),
             {"play",
              "Plays the game in a desktop window until it closes; with --screenshot, runs the frames\n"
              "without showing the window, writes the last one as a PNG and ends.",
