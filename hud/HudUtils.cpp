@@ -7,6 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "foundation/AvatarCatalogueProvider.h"
 #include "foundation/StringManager.h"
@@ -65,6 +67,11 @@ std::string Hud::Text(std::string_view id, std::initializer_list<FormatArg> args
 
 std::string Hud::N0(long long value) {
     return TextFormat::Format("{0:N0}", {FormatArg(value)});
+}
+
+void Hud::SetPlainText(Engine::Text* label, std::string_view value) {
+    if (!label) return;
+    label->SetText(label->supportRichText() ? Engine::RichText::Escape(value) : std::string(value));
 }
 
 void Hud::SetTexture(Engine::RawImage* image, std::string_view path) {

@@ -15,6 +15,7 @@ namespace Engine {
 class Animator;
 class Node;
 class RawImage;
+class Text;
 }  // namespace Engine
 
 namespace Corvane {
@@ -46,6 +47,9 @@ public:
     // A whole number with grouped thousands, no decimals ("1,234").
     static std::string N0(long long value);
 
+    // Writes a text the player or the opponent chose (a nickname) so that it shows exactly as typed: a label
+    // that reads markup gets it escaped, so "<color=red>" is seen rather than applied.
+    static void SetPlainText(Engine::Text* label, std::string_view value);
     // Puts the picture at the resource path on the image; a path that loads nothing leaves it empty.
     static void SetTexture(Engine::RawImage* image, std::string_view path);
     // The picture path of an avatar id from the avatar catalogue; "" when the id is unknown.

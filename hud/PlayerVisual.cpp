@@ -47,7 +47,7 @@ void PlayerVisual::OnLevelStarted(Level& level) {
     m_level = &level;
     const Player* player = this->player();
     Hud::SetTexture(m_avatar.get(), player ? Hud::AvatarImage(player->avatar()) : std::string());
-    if (m_nickname && player) m_nickname->SetText(player->nickname());
+    if (player) Hud::SetPlainText(m_nickname.get(), player->nickname());
     if (m_avatar) m_avatar->SetColor(INACTIVE_COLOR.ToColor());
     Hud::SetActive(m_emoteNode.get(), ProgressGateManager::IsOpen(ProgressGate::EMOTES));
 }

@@ -1,10 +1,19 @@
 #include "screens/ScreensComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "screens/AvatarSelectionPopup.h"
+#include "screens/AvatarSelectionPopupElement.h"
 #include "screens/GenericPopup.h"
 #include "screens/LevelQuitConfirmationPopup.h"
 #include "screens/MatchScreen.h"
+#include "screens/NicknameSelectionPopup.h"
+#include "screens/PlayerAvatar.h"
+#include "screens/PostMatchScreen.h"
+#include "screens/PreMatchBoosterElement.h"
+#include "screens/PreMatchScreen.h"
+#include "screens/ProfileCounter.h"
 #include "screens/QuickSettingsPopup.h"
+#include "screens/RewardElement.h"
 #include "screens/SplashScreen.h"
 #include "screens/TargetedAdsPopup.h"
 
@@ -17,6 +26,16 @@ void RegisterScreensComponents() {
     Engine::ComponentRegistry::Register<GenericPopup>("GenericPopup");
     Engine::ComponentRegistry::Register<QuickSettingsPopup>("QuickSettingsPopup");
     Engine::ComponentRegistry::Register<LevelQuitConfirmationPopup>("LevelQuitConfirmationPopup");
+    Engine::ComponentRegistry::Register<CoinCounter>("CoinCounter");
+    Engine::ComponentRegistry::Register<TrophyCounter>("TrophyCounter");
+    Engine::ComponentRegistry::Register<PlayerAvatar>("PlayerAvatar");
+    Engine::ComponentRegistry::Register<RewardElement>("RewardElement");
+    Engine::ComponentRegistry::Register<PostMatchScreen>("PostMatchScreen");
+    Engine::ComponentRegistry::Register<PreMatchScreen>("PreMatchScreen");
+    Engine::ComponentRegistry::Register<PreMatchBoosterElement>("PreMatchBoosterElement");
+    Engine::ComponentRegistry::Register<AvatarSelectionPopup>("AvatarSelectionPopup");
+    Engine::ComponentRegistry::Register<AvatarSelectionPopupElement>("AvatarSelectionPopupElement");
+    Engine::ComponentRegistry::Register<NicknameSelectionPopup>("NicknameSelectionPopup");
 }
 
 }  // namespace Corvane

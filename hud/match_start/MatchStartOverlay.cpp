@@ -91,8 +91,11 @@ void MatchStartOverlay::Show(ClosedCallback closedCallback) {
         const Player* player = level ? level->player(i) : nullptr;
         if (!player) continue;
         const auto k = static_cast<std::size_t>(i);
-        if (Engine::Text* name = m_playerNames[k].get())
-            name->SetText(i == 0 ? Hud::Text("nicknameYou") : player->nickname());
+        if (i == 0) {
+            if (Engine::Text* name = m_playerNames[k].get()) name->SetText(Hud::Text("nicknameYou"));
+        } else {
+            Hud::SetPlainText(m_playerNames[k].get(), player->nickname());
+        }
         Hud::SetTexture(m_playerAvatars[k].get(), Hud::AvatarImage(player->avatar()));
         if (Engine::Text* trophies = m_playerTrophyCounts[k].get()) trophies->SetText(Hud::N0(player->trophies()));
         Hud::SetActive(m_playerRisingStars[k].get(), player->winStreak() >= winsRequired);
