@@ -7,4 +7,9 @@ bool DebugLockProvider::IsOpen() {
     return provider && provider->debugLockOpen();
 }
 
+bool DebugLockProvider::SubmitCode(const std::string& code) {
+    DebugLockProvider* provider = Current();
+    return provider && provider->submitUnlockCode(code);
+}
+
 }  // namespace Corvane
