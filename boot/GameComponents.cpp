@@ -3,6 +3,7 @@
 #include "ai/AIComponents.h"
 #include "boot/Loader.h"
 #include "boot/LoadingUI.h"
+#include "debug/DebugComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/FoundationComponents.h"
 #include "hud/HudComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
     RegisterProgressionComponents();
     RegisterServicesComponents();
     RegisterScreensComponents();
+    RegisterDebugComponents();
     RegisterBootComponents();
 }
 

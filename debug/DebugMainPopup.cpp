@@ -1,0 +1,154 @@
+#include "debug/DebugMainPopup.h"
+
+#include "debug/DebugPlaceholderPage.h"
+#include "debug/DebugSearchControl.h"
+#include "debug/DebugSpacerControl.h"
+#include "engine/platform/TextCase.h"
+#include "foundation/NumberText.h"
+#include "ui/navigation/PopupManager.h"
+
+namespace Corvane {
+
+namespace {
+
+std::shared_ptr<DebugPopupBase> Page(const char* title, std::set<std::string> keywords = {}) {
+    return std::make_shared<DebugPlaceholderPage>(title, std::move(keywords));
+}
+
+}  // namespace
+
+// ---- the entries --------------------------------------------------------------------------------------------
+
+const std::vector<DebugMainPopup::Entry>& DebugMainPopup::Entries() {
+    using C = DebugEntryControl::Color;
+    // Glyphs are code points of the icon font (Fonts/DebugIcons), one picture each.
+    static const std::vector<Entry> entries = {
+        {[] {
+             return Page("Profile", {"level", "trophies", "coins", "reset"});
+         },
+         "\uF007", C::INDIGO, true, false, false},
+        {[] { return Page("Player Stats"); }, "\uF200", C::PURPLE, false, false, false},
+        {[] { return Page("Trophy Progress"); }, "\uF091", C::ORANGE, false, false, false},
+        {[] { return Page("Boosters"); }, "\uF0E7", C::GREEN, false, false, false},
+        {[] { return Page("Stages"); }, "\uF008", C::RED, false, false, false},
+        {[] { return Page("Avatars"); }, "\uF3E0", C::MINT, false, false, false},
+        {[] { return Page("Emotes"); }, "\uF58C", C::YELLOW, false, true, true},
+        {[] { return Page("Free Booster Box"); }, "\uF06B", C::CYAN, true, false, false},
+        {[] { return Page("Bonus Ftue"); }, "\uF022", C::BLUE, false, false, false},
+        {[] { return Page("Daily Tasks"); }, "\uF274", C::PURPLE, false, true, true},
+        {[] { return Page("Tutorials"); }, "\uF02D", C::GREEN, true, false, false},
+        {[] { return Page("Progress Gates"); }, "\uF3C1", C::YELLOW, false, false, false},
+        {[] { return Page("Notifications"); }, "\uF0F3", C::ORANGE, false, false, false},
+        {[] { return Page("Rating"); }, "\uF118", C::RED, false, false, false},
+        {[] { return Page("Purchases"); }, "\uF07A", C::PURPLE, false, false, false},
+        {[] {
+             return Page("Segmentation", {"skill segment", "source segment", "habit segment", "cpi", "cpe", "cpb",
+                                          "pay", "org", "roi", "net", "tor"});
+         },
+         "\uF0C0", C::BLUE, false, true, true},
+        {[] {
+             return Page("Advertising", {"remove ads", "banner", "interstitial", "rewarded video", "rv", "mediation"});
+         },
+         "\uF155", C::GREEN, true, false, false},
+        {[] { return Page("Server Time"); }, "\uF017", C::RED, false, false, false},
+        {[] { return Page("Remote Data"); }, "\uF471", C::BLUE, false, false, false},
+        {[] { return Page("Version Update"); }, "\uF35B", C::PURPLE, false, false, false},
+        {[] { return Page("Configuration"); }, "\uF0AD", C::ORANGE, false, false, false},
+        {[] { return Page("Cloud Save"); }, "\uF0C2", C::YELLOW, false, false, false},
+        {[] { return Page("AI Simulation"); }, "\uF544", C::CYAN, false, false, false},
+        {[] {
+             return Page("General", {"fps", "app id", "engine version", "device", "os", "memory", "resolution",
+                                     "safe area", "language", "link", "sessions"});
+         },
+         "\uF013", C::GRAY, false, true, false},
+    };
+    return entries;
+}
+
+// ---- page ---------------------------------------------------------------------------------------------------
+
+void DebugMainPopup::CreateControls(Engine::Transform* parent) {
+    m_entries.clear();
+    m_orderedEntries.clear();
+    m_spacers.clear();
+    m_top.clear();
+    m_bottom.clear();
+
+    DebugSearchControl::Create(
+        parent, [this](const std::string& text) { ApplyFilter(Engine::TextCase::ToLowerInvariant(text)); },
+        [](const std::string&) {});
+
+    // The closing of the whole menu must outlive this page: opening an entry hides this popup, and the
+    // page goes with it.
+    const CloseCallback closeMenu = m_closeCallback;
+    for (const Entry& entry : Entries()) {
+        std::shared_ptr<DebugPopupBase> page = entry.make();
+        DebugEntryControl* row = DebugEntryControl::Create(
+            parent, page->title(), entry.glyph, entry.color,
+            [page, closeMenu] {
+                if (!PopupManager::instance) return;
+                PopupManager::instance->Show(
+                    "debugEntry",
+                    [closeMenu](bool canceled, const Params&) {
+                        if (canceled && closeMenu) closeMenu(true, Params());
+                    },
+                    "content", DebugPopupBase::Content(page));
+            },
+            entry.top, entry.bottom);
+        if (row) {
+            m_entries[row] = page;
+            m_orderedEntries.emplace_back(row);
+            m_top[row] = entry.top;
+            m_bottom[row] = entry.bottom;
+        }
+        if (entry.spacerAfter)
+            if (Engine::Node* spacer = DebugSpacerControl::Create(parent)) m_spacers.emplace_back(spacer);
+    }
+}
+
+void DebugMainPopup::OnPopupClosed(bool canceled, const Params& param) {
+    (void)param;
+    if (canceled) Close(true);
+}
+
+std::shared_ptr<DebugPopupBase> DebugMainPopup::PageOf(const DebugEntryControl* entry) const {
+    auto it = m_entries.find(entry);
+    return it == m_entries.end() ? nullptr : it->second;
+}
+
+// ---- search -------------------------------------------------------------------------------------------------
+
+void DebugMainPopup::ApplyFilter(const std::string& s) {
+    const std::string needle = Engine::TextCase::ToLowerInvariant(NumberText::Trim(s));
+    DebugEntryControl* first = nullptr;
+    DebugEntryControl* last = nullptr;
+    for (const Engine::Ref<DebugEntryControl>& ref : m_orderedEntries) {
+        DebugEntryControl* entry = ref.get();
+        if (!entry) continue;
+        if (needle.empty()) {
+            entry->node().SetActive(true);
+            entry->SetIsTop(m_top[entry]);
+            entry->SetIsBottom(m_bottom[entry]);
+            continue;
+        }
+        bool match = false;
+        if (std::shared_ptr<DebugPopupBase> page = PageOf(entry)) {
+            match = Engine::TextCase::ToLowerInvariant(page->title()).find(needle) != std::string::npos;
+            for (const std::string& keyword : page->keywords())
+                match = match || Engine::TextCase::ToLowerInvariant(keyword).find(needle) != std::string::npos;
+        }
+        entry->node().SetActive(match);
+        if (match) {
+            entry->SetIsTop(false);
+            entry->SetIsBottom(false);
+            if (!first) first = entry;
+            last = entry;
+        }
+    }
+    if (first) first->SetIsTop(true);
+    if (last) last->SetIsBottom(true);
+    for (const Engine::Ref<Engine::Node>& spacer : m_spacers)
+        if (Engine::Node* node = spacer.get()) node->SetActive(needle.empty());
+}
+
+}  // namespace Corvane
