@@ -113,7 +113,8 @@ bool Cheats::SubmitUnlockCode(std::string_view code, std::string_view userID) {
 }
 
 void Cheats::Install() {
-    DebugLockProvider::SetCurrent(&Lock());
+    // A provider installed before the game's components (a test's own lock) is left in place.
+    if (!DebugLockProvider::Current()) DebugLockProvider::SetCurrent(&Lock());
 }
 
 }  // namespace Corvane

@@ -37,7 +37,8 @@ public:
     // Trimmed, without "-" and " ", lower case: the form ids and typed codes are compared in.
     static std::string Normalize(std::string_view text);
 
-    // Makes the lock the game's debug lock provider (done when the debug components are registered).
+    // Makes the lock the game's debug lock provider (done when the debug components are registered),
+    // unless one is installed already.
     static void Install();
 };
 
