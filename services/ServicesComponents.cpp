@@ -1,6 +1,9 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "services/accountdeletion/DeleteAccountAcceptPopup.h"
+#include "services/accountdeletion/DeleteAccountConfirmationPopup.h"
+#include "services/accountdeletion/DeleteAccountWarningPopup.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/analytics/ConsoleAnalyticsLogger.h"
 #include "services/analytics/LocalFileAnalyticsLogger.h"
@@ -42,6 +45,9 @@ void RegisterServicesComponents() {
     Engine::ComponentRegistry::Register<ServicesAnalyticsLogger>("ServicesAnalyticsLogger");
     Engine::ComponentRegistry::Register<ConsoleAnalyticsLogger>("ConsoleAnalyticsLogger");
     Engine::ComponentRegistry::Register<LocalFileAnalyticsLogger>("LocalFileAnalyticsLogger");
+    Engine::ComponentRegistry::Register<DeleteAccountWarningPopup>("DeleteAccountWarningPopup");
+    Engine::ComponentRegistry::Register<DeleteAccountAcceptPopup>("DeleteAccountAcceptPopup");
+    Engine::ComponentRegistry::Register<DeleteAccountConfirmationPopup>("DeleteAccountConfirmationPopup");
     RegisterRemoteCatalogues();
 }
 

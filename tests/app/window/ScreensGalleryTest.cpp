@@ -67,12 +67,13 @@ TEST_P(PopupGalleryTest, ThePopupShowsOverTheDimmedScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Popups, PopupGalleryTest,
-    ::testing::Values(PopupCase{"targetedAdsConsent",
-                                Corvane::Params::Of("mode", Corvane::TargetedAdsPopup::Mode::CONSENT)},
-                      PopupCase{"targetedAdsRewardedVideo", Corvane::Params()},
-                      PopupCase{"mandatoryUpdate", Corvane::Params()}, PopupCase{"suggestedUpdate", Corvane::Params()},
-                      PopupCase{"deleteAccountConnection", Corvane::Params()}, PopupCase{"rateUs", Corvane::Params()},
-                      PopupCase{"userSupportFeedback", Corvane::Params()}),
+    ::testing::Values(
+        PopupCase{"targetedAdsConsent", Corvane::Params::Of("mode", Corvane::TargetedAdsPopup::Mode::CONSENT)},
+        PopupCase{"targetedAdsRewardedVideo", Corvane::Params()}, PopupCase{"mandatoryUpdate", Corvane::Params()},
+        PopupCase{"suggestedUpdate", Corvane::Params()}, PopupCase{"deleteAccountWarning", Corvane::Params()},
+        PopupCase{"deleteAccountAccept", Corvane::Params()}, PopupCase{"deleteAccountConfirmation", Corvane::Params()},
+        PopupCase{"deleteAccountConnection", Corvane::Params()}, PopupCase{"rateUs", Corvane::Params()},
+        PopupCase{"userSupportFeedback", Corvane::Params()}),
     [](const auto& info) { return std::string(info.param.id); });
 
 // A new player's first match, straight from the splash, and its two popups over the running match.
