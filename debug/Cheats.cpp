@@ -21,6 +21,7 @@ namespace {
 class CheatsLock final : public DebugLockProvider {
 public:
     bool debugLockOpen() const override { return Cheats::unlocked(); }
+    bool submitUnlockCode(const std::string& code) override { return Cheats::SubmitUnlockCode(code); }
 };
 
 CheatsLock& Lock() {

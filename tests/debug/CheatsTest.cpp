@@ -91,6 +91,15 @@ TEST_F(CheatsTest, OtherTextsMatchNothingAndChangeNothing) {
     }
 }
 
+TEST_F(CheatsTest, CodesTypedElsewhereReachTheLockThroughItsProvider) {
+    ASSERT_TRUE(BootQuietly());
+    EXPECT_FALSE(Corvane::DebugLockProvider::SubmitCode(Cheats::GetUnlockCode("zzzz-zzzz-zzzz")));
+    EXPECT_FALSE(Corvane::DebugLockProvider::IsOpen());
+    ASSERT_TRUE(Corvane::DebugLockProvider::SubmitCode(Cheats::GetUnlockCode("", true)));
+    EXPECT_TRUE(Corvane::DebugLockProvider::IsOpen());
+    EXPECT_EQ(Stored(), Cheats::GetUnlockCode());
+}
+
 TEST_F(CheatsTest, AnotherIdsCodeMatchedAgainstThatIdTogglesTheCurrentPlayersLock) {
     ASSERT_TRUE(BootQuietly());
     ASSERT_TRUE(Cheats::SubmitUnlockCode(Cheats::GetUnlockCode("zzzz-zzzz-zzzz"), "zzzz-zzzz-zzzz"));
