@@ -13,6 +13,7 @@
 #include "screens/ScreensComponents.h"
 #include "sdk/supportdesk/SupportDeskComponents.h"
 #include "services/ServicesComponents.h"
+#include "tutorials/TutorialsComponents.h"
 #include "ui/UiComponents.h"
 
 namespace Corvane {
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
     RegisterProgressionComponents();
     RegisterServicesComponents();
     RegisterScreensComponents();
+    RegisterTutorialsComponents();
     RegisterDebugComponents();
     RegisterBootComponents();
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "foundation/Json.h"
+#include "foundation/JsonView.h"
 #include "foundation/types/EnumMembers.h"
 
 namespace Corvane {
@@ -20,11 +22,18 @@ struct EnumMembers<TutorialSequenceType> {
     };
 };
 
-// One tutorial sequence of the tutorial catalogue.
+// One tutorial sequence of the tutorial catalogue ("JSON/Tutorials.json"), made once and never changed.
 struct TutorialSequenceProperties {
     std::string id;
     std::string name;
     TutorialSequenceType type = TutorialSequenceType::MAIN;
+    std::string prefab;  // resource path of the sequence's template
+
+    // From a list entry {"id", "type", "name", "prefab"}: a missing text reads as empty; the type is its
+    // lower-camel key in any letter case, MAIN when missing or unknown.
+    static TutorialSequenceProperties Deserialize(JsonView node);
+    // The same four keys, the type as its lower-camel key.
+    Json Serialize() const;
 };
 
 struct TutorialStepEvents {

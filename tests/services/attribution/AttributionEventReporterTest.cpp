@@ -211,7 +211,7 @@ TEST_F(AttributionEventReporterTest, AdsSendWhatWasShownTappedOrRewarded) {
 
 TEST_F(AttributionEventReporterTest, TutorialStepsAndTheTermsScreenAreSent) {
     const Corvane::TutorialSequenceProperties sequence{"tutorialBoosters", "Boosters",
-                                                       Corvane::TutorialSequenceType::REACTIVE};
+                                                       Corvane::TutorialSequenceType::REACTIVE, ""};
     Corvane::TutorialStepEvents::OnStepShownReported.Raise("ShowBar", sequence, 3);
     Corvane::TutorialStepEvents::OnStepShownReported.Raise("Done", sequence, 12);
     Corvane::SplashScreenEvents::OnLoadingEnded.Raise();
