@@ -1,6 +1,7 @@
 #include "screens/PreMatchBoosterElement.h"
 
 #include "engine/core/Resources.h"
+#include "foundation/JSONUtils.h"
 #include "foundation/Utils.h"
 #include "hud/HudUtils.h"
 #include "match/boosters/Booster.h"
@@ -12,6 +13,7 @@ PreMatchBoosterElement* PreMatchBoosterElement::Create(Engine::Node& parent, con
                                                        Callback playCallback, Callback selectCallback) {
     Engine::Node* node = Engine::Resources::Instantiate(PREFAB_PATH, &parent);
     if (!node) return nullptr;
+    node->SetName(JSONUtils::EnumToKey(booster.type));
     node->transform().SetLocalScale({1, 1, 1});
     node->transform().SetLocalPosition({0, 0, 0});
     auto* tile = node->GetComponent<PreMatchBoosterElement>();

@@ -21,7 +21,8 @@ public:
 
     static constexpr const char* PREFAB_PATH = "Prefabs/UI/Elements/PreMatch/PreMatchBoosterElement";
 
-    // Instantiates the tile under `parent` (scale 1, position 0) and initialises it.
+    // Instantiates the tile under `parent` (scale 1, position 0), names its object by the booster's key
+    // ("lightningStorm") and initialises it.
     static PreMatchBoosterElement* Create(Engine::Node& parent, const BoosterProperties& booster, Callback playCallback,
                                           Callback selectCallback);
 

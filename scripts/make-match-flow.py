@@ -239,9 +239,381 @@ def general_templates():
     write_json(GENERAL + "/RewardElement", reward_element_template())
 
 
+# ---------------------------------------------------------------------------------------------------
+# animator controllers
+
+
+def event(time, value):
+    return {"time": time, "function": "TriggerString", "string": value}
+
+
+def held(path, at, to=1.0, frm=0.0, width=0.06):
+    """A fade group that appears around normalised time `at` and then stays."""
+    return alpha_curve([[0, frm], [max(0.0, at - 0.001), frm], [min(1.0, at + width), to]], path)
+
+
+RESULT_PARTS = ["Banner", "StarsContainer", "Players", "Scores", "TrophyContainer", "LostBoosterContainer", "Buttons"]
+
+
+def result_state(name):
+    # Over 3 s: the banner, then the stars, the players with their badges, the scores, the trophies counting
+    # up, the spent booster and last the buttons (which are live from "buttonAppear" on).
+    at = {"Banner": 0.0, "StarsContainer": 0.08, "Players": 0.2, "Scores": 0.32, "TrophyContainer": 0.45,
+          "LostBoosterContainer": 0.55, "Buttons": 0.68}
+    curves = [held(part, at[part]) for part in RESULT_PARTS]
+    curves.append({"path": "TrophyContainer/TrophyCount", "property": "progress",
+                   "keys": [[0, 0], [0.48, 0], [0.66, 1]]})
+    return state(name, 3.0, events=[event(0.14, "stars"), event(0.3, "playerRisingStar"),
+                                    event(0.32, "opponentRisingStar"), event(0.7, "buttonAppear")], curves=curves)
+
+
+def stars_state(name, lit):
+    curves = []
+    for i in range(1, 4):
+        if i <= lit:
+            start = (i - 1) * 0.28
+            curves.append(alpha_curve([[0, 0], [start, 0], [start + 0.2, 1]], "Star%d/Lit" % i))
+        else:
+            curves.append(alpha_curve([[0, 0], [1, 0]], "Star%d/Lit" % i))
+    return state(name, 1.2, curves=curves)
+
+
+CONTROLLERS = {
+    # The post-match result: one clip each for a win and a loss, with the clip events the screen follows.
+    "PostMatchResult": {
+        "parameters": [],
+        "defaultState": "Hidden",
+        "states": [state("Hidden", 1.0, True, curves=[alpha_curve([[0, 0], [1, 0]], p) for p in RESULT_PARTS]),
+                   result_state("PostMatchWin"), result_state("PostMatchLose")],
+        "transitions": [],
+    },
+    # The stars won, lit one after the other; none at rest.
+    "PostMatchStars": {
+        "parameters": [],
+        "defaultState": "Hidden",
+        "states": [stars_state("Hidden", 0), stars_state("PostMatchStarsAppearing1", 1),
+                   stars_state("PostMatchStarsAppearing2", 2), stars_state("PostMatchStarsAppearing3", 3)],
+        "transitions": [],
+    },
+    # A player's rising-star badge: worn, just won (it pops in), just lost (it fades away).
+    "RisingStar": {
+        "parameters": [],
+        "defaultState": "Idle",
+        "states": [state("Idle", 1.0, True, curves=[alpha_curve([[0, 1], [1, 1]])]),
+                   state("Gained", 0.8, curves=[alpha_curve([[0, 0], [0.5, 1], [1, 1]])]),
+                   state("Lost", 0.8, curves=[alpha_curve([[0, 1], [1, 0]])])],
+        "transitions": [],
+    },
+    # A pre-match tile: its highlight rim grows in when selected and goes when another tile is chosen.
+    "PreMatchBoosterElement": {
+        "parameters": [{"name": "Selected", "type": "bool", "default": False}],
+        "defaultState": "Unselected",
+        "states": [state("Unselected", 1.0, True, curves=[alpha_curve([[0, 0], [1, 0]], "Highlight")]),
+                   state("Selecting", 0.2, curves=[alpha_curve([[0, 0], [1, 1]], "Highlight")]),
+                   state("Selected", 1.0, True, curves=[alpha_curve([[0, 1], [1, 1]], "Highlight")]),
+                   state("Unselecting", 0.2, curves=[alpha_curve([[0, 1], [1, 0]], "Highlight")])],
+        "transitions": [
+            {"from": "Unselected", "to": "Selecting", "conditions": [{"parameter": "Selected", "mode": "if"}]},
+            {"from": "Unselecting", "to": "Selecting", "conditions": [{"parameter": "Selected", "mode": "if"}]},
+            after("Selecting", "Selected"),
+            {"from": "Selected", "to": "Unselecting", "conditions": [{"parameter": "Selected", "mode": "ifNot"}]},
+            {"from": "Selecting", "to": "Unselecting", "conditions": [{"parameter": "Selected", "mode": "ifNot"}]},
+            after("Unselecting", "Unselected")],
+    },
+}
+
+
+# ---------------------------------------------------------------------------------------------------
+# screens
+
+
+def screen_root(name, component, children):
+    return node(name, [stretch(), {"type": "Canvas"}, {"type": component}], children)
+
+
+def fade_group(name, children, size=(1080, 1920), pos=(0, 0)):
+    return node(name, [rect(pos=pos, size=size), group(0, blocks=True), FADE], children)
+
+
+def big_button(name, color, string_id, value, pos, size=(600, 170), text_name="Label", font=64):
+    return node(name, [rect(pos=pos, size=size), image(color, raycast=True)] + button(), [
+        node("Shade", [rect((0, 0), (1, 0), pos=(0, 8), size=(0, 16)), image("#00000033")]),
+        node(text_name, [stretch()] + label(value, font, style="Bold", string_id=string_id))])
+
+
+def result_banner(name, string_id, value, color, sub=None):
+    children = [node("Ribbon", [rect(size=(900, 190)), image(color)]),
+                node("Title", [rect(size=(880, 170))] + label(value, 92, style="Bold", string_id=string_id))]
+    if sub:
+        children.append(node("Reason", [rect(pos=(0, -140), size=(900, 70))] +
+                             label(sub[1], 40, "#FFFFFFCC", string_id=sub[0])))
+    return node(name, [rect(size=(900, 190))], children, active=False)
+
+
+def post_player(name, x, is_player):
+    children = [
+        node("Frame", [rect(size=(300, 300)), image(PANEL_RIM)]),
+        node("Avatar", [rect(size=(280, 280)), raw()]),
+        node("Booster", [rect(pos=(110 if is_player else -110, -120), size=(120, 120)), {"type": "BoosterCard"}], [
+            node("FrameBronze", [stretch(), image(BRONZE)], active=False),
+            node("FrameSilver", [stretch(), image(SILVER)], active=False),
+            node("FrameGold", [stretch(), image(GOLD)], active=False),
+            node("Inner", [stretch(6), image(PANEL_DARK)]),
+            node("Portrait", [stretch(10), raw()])]),
+        node("RisingStar", [rect(pos=(-120 if is_player else 120, 120), size=(110, 110)), group(1, blocks=False),
+                            FADE, animator("RisingStar")], [
+            node("Badge", [stretch(), image(WHITE, pic("RisingStar"))])]),
+    ]
+    if is_player:
+        children.append(node("PlayerName", [rect(pos=(0, -200), size=(320, 70))] +
+                             label("You", 44, style="Bold", string_id="nicknameYou")))
+    return node(name, [rect(pos=(x, 0), size=(300, 300))], children)
+
+
+def scores(name, active):
+    return node(name, [rect(size=(1000, 320))], [
+        node("Panel", [rect(size=(1000, 320)), image("#00000044")]),
+        node("Header", [rect(pos=(0, 120), size=(600, 60))] +
+             label("Score", 40, "#FFFFFFB0", string_id="postMatchScore")),
+        node("PlayerScore", [rect(pos=(-250, 10), size=(420, 120)), {"type": "TextGroup"}], [
+            node("Value", [stretch(), plain("0", 96, WHITE, style="Bold")])]),
+        node("Versus", [rect(pos=(0, 10), size=(120, 120))] + label("VS", 48, GOLD, style="Bold",
+                                                                  string_id="postMatchVersus")),
+        node("OpponentScore", [rect(pos=(250, 10), size=(420, 120)), {"type": "TextGroup"}], [
+            node("Value", [stretch(), plain("0", 96, WHITE, style="Bold")])]),
+        node("OpponentName", [rect(pos=(250, -100), size=(440, 60)), plain("", 40, "#FFFFFFCC")]),
+        node("PlayerNameLabel", [rect(pos=(-250, -100), size=(440, 60))] +
+             label("You", 40, "#FFFFFFCC", string_id="nicknameYou")),
+    ], active=active)
+
+
+def star_slot(index, x, y, size):
+    return node("Star%d" % index, [rect(pos=(x, y), size=(size, size))], [
+        node("Empty", [stretch(), image(WHITE, pic("StarEmpty"))]),
+        node("Lit", [stretch(), image(WHITE, pic("StarLit")), group(0, blocks=False), FADE])])
+
+
+def post_match_screen():
+    return screen_root("PostMatch", "PostMatchScreen", [
+        node("WinBackground", [stretch(), image("#1F4E79FF")], [
+            node("Glow", [rect(pos=(0, 560), size=(1400, 1000)), image("#FFFFFF14")])]),
+        node("LoseBackground", [stretch(), image("#3B2B4FFF")], [
+            node("Glow", [rect(pos=(0, 560), size=(1400, 1000)), image("#FFFFFF0A")])], active=False),
+        node("AnimationContainer", [stretch(), animator("PostMatchResult"), DISPATCHER], [
+            fade_group("Banner", [
+                result_banner("ResultSpectacularWin", "postMatchSpectacularWin", "Spectacular win!", "#E8A317FF"),
+                result_banner("ResultYouWin", "postMatchVictory", "Victory!", GREEN),
+                result_banner("ResultTechnicalWin", "postMatchTechnicalWin", "You win!", GREEN,
+                              ("postMatchOpponentQuit", "Your opponent left the match.")),
+                result_banner("ResultYouLose", "postMatchDefeat", "Defeat", RED),
+                result_banner("ResultYouGaveUp", "postMatchGaveUp", "You gave up", GREY,
+                              ("postMatchPlayerQuit", "You left the match."))], size=(900, 190), pos=(0, 700)),
+            node("StarsContainer", [rect(pos=(0, 470), size=(600, 200)), group(0, blocks=False), FADE,
+                                    animator("PostMatchStars")], [
+                star_slot(1, -190, -10, 150), star_slot(2, 0, 20, 190), star_slot(3, 190, -10, 150)]),
+            fade_group("Players", [post_player("PlayerElement", -260, True),
+                                   post_player("OpponentElement", 260, False)], size=(1000, 360), pos=(0, 170)),
+            fade_group("Scores", [scores("WinScoresContainer", True), scores("LoseScoresContainer", False)],
+                       size=(1000, 320), pos=(0, -220)),
+            node("TrophyContainer", [rect(pos=(0, -470), size=(600, 130)), group(0, blocks=False), FADE], [
+                node("Panel", [stretch(), image("#00000044")]),
+                node("Icon", [rect((0, 0.5), pos=(80, 0), size=(110, 110)), image(WHITE, pic("Trophy"))]),
+                node("Label", [rect((0, 0.5), pos=(290, 0), size=(260, 80))] +
+                     label("Trophies", 40, "#FFFFFFCC", "MiddleLeft", string_id="postMatchTrophies")),
+                node("TrophyCount", [rect((1, 0.5), pos=(-90, 0), size=(160, 100)), plain("0", 64, GOLD, style="Bold"),
+                                     {"type": "AnimatedCounter", "minValue": 0, "maxValue": 0, "format": "+{0}"}])]),
+            node("LostBoosterContainer", [rect(pos=(0, -640), size=(600, 150)), group(0, blocks=False), FADE], [
+                node("Label", [rect((0, 0.5), pos=(180, 0), size=(340, 80))] +
+                     label("Booster used", 40, "#FFFFFFCC", "MiddleLeft", string_id="postMatchBoosterUsed")),
+                node("LostBooster", [rect((1, 0.5), pos=(-170, 0), size=(130, 130)), {"type": "BoosterCard"}], [
+                    node("FrameBronze", [stretch(), image(BRONZE)], active=False),
+                    node("FrameSilver", [stretch(), image(SILVER)], active=False),
+                    node("FrameGold", [stretch(), image(GOLD)], active=False),
+                    node("Inner", [stretch(6), image(PANEL_DARK)]),
+                    node("Portrait", [stretch(10), raw()])]),
+                node("LostBoosterCount", [rect((1, 0.5), pos=(-60, -40), size=(90, 70)),
+                                          plain("-1", 48, RED, style="Bold")])]),
+            fade_group("Buttons", [
+                big_button("ContinueButton", GREEN, None, "Continue", (0, 0), text_name="Text"),
+                node("BackButton", [rect(pos=(0, -170), size=(420, 110)), image("#FFFFFF22", raycast=True)] +
+                     button(), [node("Label", [stretch()] + label("No thanks", 44, string_id="postMatchNoThanks"))],
+                     active=False)], size=(700, 400), pos=(0, -820)),
+        ], active=False),
+    ])
+
+
+def tile_frame(name, color, active=False):
+    return node(name, [rect((0.5, 1), pos=(0, -140), size=(260, 260)), image(color)], active=active)
+
+
+def pre_match_tile():
+    return node("PreMatchBoosterElement", [rect(size=(310, 440)), animator("PreMatchBoosterElement")], [
+        node("Highlight", [rect((0.5, 0.5), size=(310, 440)), image("#FFE27A66"), group(0, blocks=False), FADE]),
+        node("Card", [rect(size=(294, 424)), image(PANEL)]),
+        tile_frame("FrameBronze", BRONZE), tile_frame("FrameSilver", SILVER), tile_frame("FrameGold", GOLD),
+        node("Unlocked", [rect((0.5, 0.5), size=(294, 424)), image("#00000000", raycast=True),
+                          {"type": "Button", "transition": "None"}, {"type": "ButtonSoundPlayer"}], [
+            node("PortraitBack", [rect((0.5, 1), pos=(0, -140), size=(240, 240)), image(PANEL_DARK)]),
+            node("Portrait", [rect((0.5, 1), pos=(0, -140), size=(220, 220)), raw()]),
+            node("Counter", [rect((1, 1), pos=(-34, -34), size=(84, 84)), image(INK)], [
+                node("CounterText", [stretch(), plain("0", 44, WHITE, style="Bold")])]),
+            node("PlayButton", [rect((0.5, 0), pos=(0, 70), size=(260, 110)), image(GREEN, raycast=True)] + button(), [
+                node("Label", [stretch()] + label("Play", 48, style="Bold", string_id="preMatchPlay"))],
+                 active=False),
+            node("BuyAndPlayButton", [rect((0.5, 0), pos=(0, 70), size=(260, 110)), image(GOLD, raycast=True)] +
+                 button(), [
+                node("Coin", [rect((0, 0.5), pos=(50, 0), size=(70, 70)), image(WHITE, pic("Coin"))]),
+                node("Price", [rect((0, 0.5), pos=(160, 0), size=(150, 80)), plain("0", 48, INK, style="Bold")])],
+                 active=False),
+        ]),
+        node("Locked", [rect((0.5, 0.5), size=(294, 424))], [
+            node("PortraitBack", [rect((0.5, 1), pos=(0, -140), size=(240, 240)), image(PANEL_DARK)]),
+            node("Portrait", [rect((0.5, 1), pos=(0, -140), size=(220, 220)), raw("#FFFFFF55")]),
+            node("LockedBronze", [rect((0.5, 1), pos=(0, -140), size=(260, 260)), image("#CD7F3255")], active=False),
+            node("LockedSilver", [rect((0.5, 1), pos=(0, -140), size=(260, 260)), image("#C0C8D055")], active=False),
+            node("LockedGold", [rect((0.5, 1), pos=(0, -140), size=(260, 260)), image("#FFC93C55")], active=False),
+            node("Lock", [rect((0.5, 1), pos=(0, -140), size=(110, 110)), image(WHITE, pic("Lock"))]),
+            node("Label", [rect((0.5, 0), pos=(0, 70), size=(260, 80))] +
+                 label("Locked", 44, "#FFFFFF99", style="Bold", string_id="preMatchBoosterLocked")),
+        ], active=False),
+    ])
+
+
+def streak_row(name, string_id, value, y):
+    return node(name + "Row", [rect(pos=(220, y), size=(460, 90))], [
+        node("Icon", [rect((0, 0.5), pos=(40, 0), size=(70, 70)), image(WHITE, pic("Streak"))]),
+        node("Label", [rect((0, 0.5), pos=(210, 0), size=(260, 80))] +
+             label(value, 38, "#FFFFFFCC", "MiddleLeft", string_id=string_id)),
+        node(name, [rect((1, 0.5), pos=(-50, 0), size=(120, 80)), plain("0", 52, GOLD, style="Bold")])])
+
+
+def pre_match_screen():
+    return screen_root("PreMatch", "PreMatchScreen", [
+        node("Background", [stretch(), image("#1B2A4AFF")]),
+        node("Glow", [rect(pos=(0, 300), size=(1400, 1400)), image("#3CA6FF14")]),
+        node("TopBar", [rect((0.5, 1), pos=(0, -90), size=(1080, 180))], [
+            node("BackButton", [rect((0, 0.5), pos=(90, 0), size=(120, 120)), image("#3A4C78FF", raycast=True)] +
+                 button(), [node("Label", [stretch(), text("\u2190", 64, style="Bold")])]),
+            {"template": GENERAL + "/CoinCounter", "components": [rect((0.5, 0.5), pos=(40, 0), size=(300, 96))]},
+            {"template": GENERAL + "/TrophyCounter", "components": [rect((1, 0.5), pos=(-190, 0), size=(300, 96))]},
+        ]),
+        node("Title", [rect((0.5, 1), pos=(0, -250), size=(900, 100))] +
+             label("Get Ready", 80, style="Bold", string_id="preMatchTitle")),
+        node("ProfileCard", [rect((0.5, 1), pos=(0, -560), size=(980, 460)), image(PANEL)], [
+            node("Rim", [rect((0, 1), (1, 1), pos=(0, -6), size=(0, 12)), image(PANEL_RIM)]),
+            node("AvatarContainer", [rect((0, 0.5), pos=(200, 20), size=(300, 300)), image(PANEL_RIM, raycast=True)] +
+                 button(), [
+                node("Avatar", [rect(size=(280, 280)), raw()]),
+                node("RisingStar", [rect((0, 1), pos=(20, -20), size=(100, 100)), image(WHITE, pic("RisingStar"))]),
+                node("Edit", [rect((1, 0), pos=(-20, 20), size=(80, 80)), image(INK)], [
+                    node("Icon", [stretch(8), image(WHITE, pic("Pencil"))])])]),
+            node("NicknameContainer", [rect((0, 1), pos=(690, -90), size=(520, 110)), image(ROW, raycast=True)] +
+                 button(), [
+                node("Nickname", [rect((0, 0), (1, 1), pos=(-30, 0), size=(-100, 0)),
+                                  plain("", 52, WHITE, "MiddleLeft", "Bold")]),
+                node("Edit", [rect((1, 0.5), pos=(-50, 0), size=(70, 70)), image(WHITE, pic("Pencil"))])]),
+            node("StreakPanel", [rect((0, 1), pos=(690, -290), size=(520, 230))], [
+                streak_row("CurrentWinStreak", "preMatchCurrentStreak", "Win streak", 55),
+                streak_row("LongestWinStreak", "preMatchLongestStreak", "Best streak", -55)]),
+        ]),
+        node("ChooseLabel", [rect((0.5, 1), pos=(0, -860), size=(900, 90))] +
+             label("Choose your booster", 54, style="Bold", string_id="preMatchChooseBooster")),
+        node("BoosterContainer", [rect((0.5, 1), pos=(0, -930), size=(1000, 920), pivot=(0.5, 1)),
+                                  {"type": "GridLayoutGroup", "cellSize": [310, 440], "spacing": [24, 24],
+                                   "constraint": "FixedColumnCount", "constraintCount": 3,
+                                   "childAlignment": "UpperCenter"}]),
+    ])
+
+
+# ---------------------------------------------------------------------------------------------------
+# popups
+
+
+def popup_window(width, height, title_id, title, children, close=True):
+    parts = [
+        node("Rim", [rect(size=(width + 12, height + 12)), image(PANEL_RIM)]),
+        node("Panel", [rect(size=(width, height)), image(PANEL, raycast=True)]),
+        node("Header", [rect(pos=(0, height / 2 - 80), size=(width, 160)), image(ROW)]),
+        node("Title", [rect(pos=(0, height / 2 - 80), size=(width - 240, 140))] +
+             label(title, 60, style="Bold", string_id=title_id)),
+    ]
+    if close:
+        parts.append(node("CloseButton", [rect(pos=(width / 2 - 80, height / 2 - 80), size=(110, 110)),
+                                          image("#3A4C78FF", raycast=True)] + button(), [
+            node("Label", [rect(pos=(0, 4), size=(110, 110)), text("\u00d7", 64, style="Bold")])]))
+    return node("Window", [rect(size=(width, height))], parts + children)
+
+
+def avatar_element():
+    return node("AvatarSelectionPopupElement", [rect(size=(190, 190))], [
+        node("Unlocked", [stretch(), image("#00000000", raycast=True), {"type": "Button", "transition": "None"},
+                          {"type": "ButtonSoundPlayer"}], [
+            node("Selected", [stretch(), image(GOLD)], [
+                node("Check", [rect((1, 0), pos=(-24, 24), size=(56, 56)), image(WHITE, pic("Check"))])],
+                 active=False),
+            node("Back", [stretch(8), image(PANEL_DARK)]),
+            node("Avatar", [stretch(12), raw()])]),
+        node("Locked", [stretch()], [
+            node("Back", [stretch(8), image(PANEL_DARK)]),
+            node("LockedAvatar", [stretch(12), raw("#FFFFFF40")]),
+            node("Lock", [rect(size=(80, 80)), image(WHITE, pic("Lock"))])], active=False),
+    ])
+
+
+def avatar_popup():
+    w, h = 960, 1560
+    return node("AvatarSelectionPopup", [stretch(), {"type": "AvatarSelectionPopup"}], [
+        popup_window(w, h, "avatarSelectionPopupTitle", "Choose your avatar", [
+            node("Scroll View", [rect(pos=(0, 20), size=(880, 1100)), image("#00000033", raycast=True),
+                                 {"type": "RectMask2D"},
+                                 {"type": "ScrollRect", "content": "ElementContainer", "horizontal": False,
+                                  "vertical": True, "movementType": "Elastic"}], [
+                node("ElementContainer", [rect((0, 1), (1, 1), pos=(0, 0), size=(0, 0), pivot=(0.5, 1)),
+                                          {"type": "GridLayoutGroup", "cellSize": [190, 190], "spacing": [20, 20],
+                                           "padding": {"left": 20, "right": 20, "top": 20, "bottom": 20},
+                                           "constraint": "FixedColumnCount", "constraintCount": 4,
+                                           "childAlignment": "UpperCenter"},
+                                          {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])]),
+            big_button("ChooseButton", GREEN, "avatarSelectionChoose", "Choose", (0, -h / 2 + 130), (520, 150)),
+        ]),
+    ])
+
+
+def nickname_popup():
+    w, h = 920, 820
+    return node("NicknameSelectionPopup", [stretch(), {"type": "NicknameSelectionPopup"}], [
+        popup_window(w, h, "nicknameSelectionPopupTitle", "Choose your name", [
+            node("NicknameInput", [rect(pos=(-70, 90), size=(640, 130)), image("#FFFFFFFF", raycast=True),
+                                   {"type": "InputField", "characterLimit": 20, "lineType": "SingleLine",
+                                    "contentType": "Standard", "textComponent": "Text",
+                                    "placeholder": "Placeholder"}], [
+                node("Text", [rect((0, 0), (1, 1), size=(-60, 0)), plain("", 56, INK, "MiddleLeft", "Bold")]),
+                node("Placeholder", [rect((0, 0), (1, 1), size=(-60, 0))] +
+                     label("Enter a name", 52, "#1B2A4A66", "MiddleLeft", string_id="nicknameSelectionPlaceholder"))]),
+            node("GenerateButton", [rect(pos=(330, 90), size=(130, 130)), image(BLUE, raycast=True)] + button(), [
+                node("Icon", [stretch(16), image(WHITE, pic("Dice"))])]),
+            node("Hint", [rect(pos=(0, -40), size=(800, 70))] +
+                 label("2 to 20 characters", 40, "#FFFFFFB0", string_id="nicknameSelectionHint")),
+            big_button("ChooseButton", GREEN, "nicknameSelectionChoose", "Choose", (0, -h / 2 + 130), (520, 150)),
+        ]),
+    ])
+
+
+def flow_templates():
+    for name, controller in CONTROLLERS.items():
+        write_json("Animators/" + ANIMATORS + "/" + name, controller)
+    write_json("Prefabs/UI/Elements/PreMatch/PreMatchBoosterElement", pre_match_tile())
+    write_json("Prefabs/UI/Elements/Popups/AvatarSelectionPopupElement", avatar_element())
+    write_json("Prefabs/UI/Screens/PostMatch", post_match_screen())
+    write_json("Prefabs/UI/Screens/PreMatch", pre_match_screen())
+    write_json("Prefabs/UI/Popups/AvatarSelectionPopup", avatar_popup())
+    write_json("Prefabs/UI/Popups/NicknameSelectionPopup", nickname_popup())
+
+
 def main():
     write_pictures()
     general_templates()
+    flow_templates()
 
 
 if __name__ == "__main__":
