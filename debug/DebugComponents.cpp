@@ -1,6 +1,7 @@
 #include "debug/DebugComponents.h"
 
 #include "debug/Cheats.h"
+#include "debug/DebugFpsMeter.h"
 #include "debug/DebugPopupContainer.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace Corvane {
 
 void RegisterDebugComponents() {
     Engine::ComponentRegistry::Register<DebugPopupContainer>("DebugPopupContainer");
+    Engine::ComponentRegistry::Register<DebugFpsMeter>("FpsMeterDisplay");
     Cheats::Install();
 }
 

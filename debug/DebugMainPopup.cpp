@@ -1,8 +1,19 @@
 #include "debug/DebugMainPopup.h"
 
+#include "debug/DebugAdvertisingPopup.h"
+#include "debug/DebugAvatarsPopup.h"
+#include "debug/DebugCloudSave.h"
+#include "debug/DebugConfigPopup.h"
+#include "debug/DebugEmotesPopup.h"
+#include "debug/DebugGeneralPopup.h"
+#include "debug/DebugNotificationsPopup.h"
 #include "debug/DebugPlaceholderPage.h"
+#include "debug/DebugProgressGatesPopup.h"
+#include "debug/DebugPurchasesPopup.h"
+#include "debug/DebugRemoteDataPopup.h"
 #include "debug/DebugSearchControl.h"
 #include "debug/DebugSpacerControl.h"
+#include "debug/DebugVersionUpdatePopup.h"
 #include "engine/platform/TextCase.h"
 #include "foundation/NumberText.h"
 #include "ui/navigation/PopupManager.h"
@@ -13,6 +24,12 @@ namespace {
 
 std::shared_ptr<DebugPopupBase> Page(const char* title, std::set<std::string> keywords = {}) {
     return std::make_shared<DebugPlaceholderPage>(title, std::move(keywords));
+}
+
+// A new page of a built page class, as the entries' makers return them.
+template <class P>
+std::shared_ptr<DebugPopupBase> Make() {
+    return std::make_shared<P>();
 }
 
 }  // namespace
@@ -31,36 +48,29 @@ const std::vector<DebugMainPopup::Entry>& DebugMainPopup::Entries() {
         {[] { return Page("Trophy Progress"); }, "\uF091", C::ORANGE, false, false, false},
         {[] { return Page("Boosters"); }, "\uF0E7", C::GREEN, false, false, false},
         {[] { return Page("Stages"); }, "\uF008", C::RED, false, false, false},
-        {[] { return Page("Avatars"); }, "\uF3E0", C::MINT, false, false, false},
-        {[] { return Page("Emotes"); }, "\uF58C", C::YELLOW, false, true, true},
+        {[] { return Make<DebugAvatarsPopup>(); }, "\uF3E0", C::MINT, false, false, false},
+        {[] { return Make<DebugEmotesPopup>(); }, "\uF58C", C::YELLOW, false, true, true},
         {[] { return Page("Free Booster Box"); }, "\uF06B", C::CYAN, true, false, false},
         {[] { return Page("Bonus Ftue"); }, "\uF022", C::BLUE, false, false, false},
         {[] { return Page("Daily Tasks"); }, "\uF274", C::PURPLE, false, true, true},
         {[] { return Page("Tutorials"); }, "\uF02D", C::GREEN, true, false, false},
-        {[] { return Page("Progress Gates"); }, "\uF3C1", C::YELLOW, false, false, false},
-        {[] { return Page("Notifications"); }, "\uF0F3", C::ORANGE, false, false, false},
+        {[] { return Make<DebugProgressGatesPopup>(); }, "\uF3C1", C::YELLOW, false, false, false},
+        {[] { return Make<DebugNotificationsPopup>(); }, "\uF0F3", C::ORANGE, false, false, false},
         {[] { return Page("Rating"); }, "\uF118", C::RED, false, false, false},
-        {[] { return Page("Purchases"); }, "\uF07A", C::PURPLE, false, false, false},
+        {[] { return Make<DebugPurchasesPopup>(); }, "\uF07A", C::PURPLE, false, false, false},
         {[] {
              return Page("Segmentation", {"skill segment", "source segment", "habit segment", "cpi", "cpe", "cpb",
                                           "pay", "org", "roi", "net", "tor"});
          },
          "\uF0C0", C::BLUE, false, true, true},
-        {[] {
-             return Page("Advertising", {"remove ads", "banner", "interstitial", "rewarded video", "rv", "mediation"});
-         },
-         "\uF155", C::GREEN, true, false, false},
+        {[] { return Make<DebugAdvertisingPopup>(); }, "\uF155", C::GREEN, true, false, false},
         {[] { return Page("Server Time"); }, "\uF017", C::RED, false, false, false},
-        {[] { return Page("Remote Data"); }, "\uF471", C::BLUE, false, false, false},
-        {[] { return Page("Version Update"); }, "\uF35B", C::PURPLE, false, false, false},
-        {[] { return Page("Configuration"); }, "\uF0AD", C::ORANGE, false, false, false},
-        {[] { return Page("Cloud Save"); }, "\uF0C2", C::YELLOW, false, false, false},
+        {[] { return Make<DebugRemoteDataPopup>(); }, "\uF471", C::BLUE, false, false, false},
+        {[] { return Make<DebugVersionUpdatePopup>(); }, "\uF35B", C::PURPLE, false, false, false},
+        {[] { return Make<DebugConfigPopup>(); }, "\uF0AD", C::ORANGE, false, false, false},
+        {[] { return Make<DebugCloudSave>(); }, "\uF0C2", C::YELLOW, false, false, false},
         {[] { return Page("AI Simulation"); }, "\uF544", C::CYAN, false, false, false},
-        {[] {
-             return Page("General", {"fps", "app id", "engine version", "device", "os", "memory", "resolution",
-                                     "safe area", "language", "link", "sessions"});
-         },
-         "\uF013", C::GRAY, false, true, false},
+        {[] { return Make<DebugGeneralPopup>(); }, "\uF013", C::GRAY, false, true, false},
     };
     return entries;
 }
