@@ -268,6 +268,8 @@ int Utils::GetOptimizedTargetFrameRate() {
 }
 
 void Utils::SendEmail(std::string_view to, std::string_view subject, std::string_view body) {
+    // An address made only of blanks names nobody: nothing opens.
+    if (to.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
     auto escape = [](std::string_view text) {
         std::string escaped = Engine::UrlEscape::Escape(text);
         std::string out;
@@ -281,7 +283,16 @@ void Utils::SendEmail(std::string_view to, std::string_view subject, std::string
         }
         return out;
     };
-    std::string url = "mailto:" + std::string(to) + "?subject=" + escape(subject);
+    // The recipient is escaped as well, keeping only its "@" as it is, so that a "?", "&" or "%" in the
+    // address can never start or change a header of the link.
+    std::string recipient;
+    std::size_t start = 0;
+    for (std::size_t at = to.find('@'); at != std::string_view::npos; at = to.find('@', start)) {
+        recipient += escape(to.substr(start, at - start)) + "@";
+        start = at + 1;
+    }
+    recipient += escape(to.substr(start));
+    std::string url = "mailto:" + recipient + "?subject=" + escape(subject);
     if (!body.empty()) url += "&body=" + escape(body);
     Engine::Application::OpenURL(url);
 }

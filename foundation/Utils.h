@@ -186,8 +186,9 @@ public:
     static int GetOptimizedTargetFrameRate(int refreshRateHz);
     // The same for the display the game runs on.
     static int GetOptimizedTargetFrameRate();
-    // Opens "mailto:" + to + "?subject=" + subject (+ "&body=" + body when there is one), both escaped
-    // with the engine's URL escaping and every "+" then written "%20".
+    // Opens "mailto:" + to + "?subject=" + subject (+ "&body=" + body when there is one) through
+    // Application::OpenURL: the address (all but its "@"), the subject and the body escaped with the
+    // engine's URL escaping and every "+" then written "%20". An empty address opens nothing.
     static void SendEmail(std::string_view to, std::string_view subject, std::string_view body = "");
     // Desktop file-manager helpers; they do nothing on the game's hosts.
     static void OpenFile(std::string_view path);

@@ -214,12 +214,34 @@ TEST(Utils, CombinationsExtendEachShorterOneByGreaterElementsInSourceOrder) {
     EXPECT_TRUE(Utils::GetCombinations(std::vector<int>{1, 2}, 0).empty());
 }
 
-TEST(Utils, SendEmailOpensAnEscapedMailLink) {
-    const std::size_t before = Engine::Application::openedUrls().size();
-    Utils::SendEmail("help@example.com", "Quorbel - Feedback");
-    Utils::SendEmail("help@example.com", "a+b", "Hi there & bye");
-    const auto& urls = Engine::Application::openedUrls();
-    ASSERT_EQ(urls.size(), before + 2);
-    EXPECT_EQ(urls[before], "mailto:help@example.com?subject=Quorbel%20-%20Feedback");
-    EXPECT_EQ(urls[before + 1], "mailto:help@example.com?subject=a%2Bb&body=Hi%20there%20%26%20bye");
+TEST(Utils, SendEmailOpensAnEscapedMailLinkWhoseAddressAddsNoHeader) {
+    struct Case {
+        const char* to;
+        const char* subject;
+        const char* body;
+        const char* url;  // nullptr: nothing opens
+    };
+    const Case cases[] = {
+        {"help@example.com", "Quorbel - Feedback", "", "mailto:help@example.com?subject=Quorbel%20-%20Feedback"},
+        {"help@example.com", "a+b", "Hi there & bye",
+         "mailto:help@example.com?subject=a%2Bb&body=Hi%20there%20%26%20bye"},
+        // A "?" or "&" in the address stays inside the address.
+        {"help?cc=x@example.com", "s", "", "mailto:help%3Fcc%3Dx@example.com?subject=s"},
+        {"a&body=x@example.com", "s", "", "mailto:a%26body%3Dx@example.com?subject=s"},
+        {"first last@example.com", "s", "", "mailto:first%20last@example.com?subject=s"},
+        {"", "s", "", nullptr},
+        {"  ", "s", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::size_t before = Engine::Application::openedUrls().size();
+        Utils::SendEmail(c.to, c.subject, c.body);
+        const auto& urls = Engine::Application::openedUrls();
+        if (!c.url) {
+            EXPECT_EQ(urls.size(), before);
+            continue;
+        }
+        ASSERT_EQ(urls.size(), before + 1);
+        EXPECT_EQ(urls.back(), c.url);
+    }
 }
