@@ -192,12 +192,13 @@ std::string StoreManager::GetFormattedIntroductoryPriceString(const Introductory
 
 // ---- purchases
 
-void StoreManager::Purchase(const std::string& productId, const Context* context) {
+bool StoreManager::Purchase(const std::string& productId, const Context* context) {
     Sdk::Product* product = Find(productId);
-    if (!product || !product->availableToPurchase) return;
+    if (!product || !product->availableToPurchase) return false;
     const std::string id = product->definition.id;
     m_contexts[id] = context ? std::optional<Context>(*context) : std::nullopt;
     m_controller->InitiatePurchase(id);
+    return true;
 }
 
 const StoreManager::Context* StoreManager::PurchaseContext(const std::string& productId) const {

@@ -109,9 +109,10 @@ public:
     static std::string GetFormattedIntroductoryPriceString(const IntroductoryPriceData* data, const Engine::Font* font);
 
     // ---- purchases
-    // When initialised and the product exists and is available: keeps `context` for that product and asks
-    // the service to buy it. Otherwise nothing happens and nothing is raised.
-    void Purchase(const std::string& productId, const Context* context = nullptr);
+    // When initialised and the product exists and is available: keeps `context` for that product, asks
+    // the service to buy it and answers true. Otherwise nothing happens, nothing is raised and the answer
+    // is false, so the caller knows that no completion will come.
+    bool Purchase(const std::string& productId, const Context* context = nullptr);
     // Not initialised: OnPurchaseRestored(false, context) at once. On iOS the Apple store restores and
     // answers later; elsewhere OnPurchaseRestored(false, context) at once.
     void RestorePurchases(const Context* context = nullptr);

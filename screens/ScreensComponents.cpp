@@ -4,6 +4,8 @@
 #include "screens/AvatarSelectionPopup.h"
 #include "screens/AvatarSelectionPopupElement.h"
 #include "screens/GenericPopup.h"
+#include "screens/LanguageSelectionPopup.h"
+#include "screens/LanguageSelectionPopupElement.h"
 #include "screens/LevelQuitConfirmationPopup.h"
 #include "screens/MatchScreen.h"
 #include "screens/NicknameSelectionPopup.h"
@@ -14,8 +16,13 @@
 #include "screens/ProfileCounter.h"
 #include "screens/QuickSettingsPopup.h"
 #include "screens/RewardElement.h"
+#include "screens/SettingsPopup.h"
 #include "screens/SplashScreen.h"
+#include "screens/StorePanel.h"
+#include "screens/StorePopup.h"
+#include "screens/StorePopupElement.h"
 #include "screens/TargetedAdsPopup.h"
+#include "screens/UserSupportInputPopup.h"
 
 namespace Corvane {
 
@@ -36,6 +43,13 @@ void RegisterScreensComponents() {
     Engine::ComponentRegistry::Register<AvatarSelectionPopup>("AvatarSelectionPopup");
     Engine::ComponentRegistry::Register<AvatarSelectionPopupElement>("AvatarSelectionPopupElement");
     Engine::ComponentRegistry::Register<NicknameSelectionPopup>("NicknameSelectionPopup");
+    Engine::ComponentRegistry::Register<SettingsPopup>("SettingsPopup");
+    Engine::ComponentRegistry::Register<LanguageSelectionPopup>("LanguageSelectionPopup");
+    Engine::ComponentRegistry::Register<LanguageSelectionPopupElement>("LanguageSelectionPopupElement");
+    Engine::ComponentRegistry::Register<UserSupportInputPopup>("UserSupportInputPopup");
+    Engine::ComponentRegistry::Register<StorePanel>("StorePanel");
+    Engine::ComponentRegistry::Register<StorePopupElement>("StorePopupElement");
+    Engine::ComponentRegistry::Register<StorePopup>("StorePopup");
 }
 
 }  // namespace Corvane

@@ -135,7 +135,7 @@ protected:
     // The prices of the local store, in US dollars unless a test sets its own.
     void Sell() {
         const std::pair<const char*, double> prices[] = {
-            {"coinPack100", 0.99},   {"coinPack500", 4.99}, {"coinPack1200", 9.99},   {"coinPack2500", 19.99},
+            {"coinPack100", 0.99},   {"coinPack500", 4.99}, {"coinPack1000", 9.99},   {"coinPack2500", 19.99},
             {"coinPack6500", 49.99}, {"doublePack", 7.99},  {"beginnerBundle", 2.99}, {"removeAds", 3.99}};
         for (const auto& [id, price] : prices) {
             char text[16];
@@ -449,7 +449,7 @@ TEST_F(StoreManagerTest, PricesShowTheStoresTextOrTheCodeAndAmount) {
     const Case cases[] = {
         {"coinPack100", "$4.00", 4.00, "USD", true, "$4"},
         {"coinPack500", "4,00 \xE2\x82\xAC", 4.00, "EUR", false, "4,00 \xE2\x82\xAC"},
-        {"coinPack1200", "4,99\xC2\xA0$", 4.99, "CAD", false, "4,99 $"},
+        {"coinPack1000", "4,99\xC2\xA0$", 4.99, "CAD", false, "4,99 $"},
         {"coinPack2500",
          "\xE0\xB8\xBF"
          "4.99",
@@ -550,7 +550,7 @@ TEST_F(StoreManagerTest, TheSaleWaitsForTheClockAndTheProductsAndPaysOnlyWhenThe
         int coins;
     };
     const Case cases[] = {
-        {"coinPack500", &during, 680},     {"coinPack1200", &during, 1620},  {"coinPack500", nullptr, 500},
+        {"coinPack500", &during, 680},     {"coinPack1000", &during, 1350},  {"coinPack500", nullptr, 500},
         {"coinPack500", &flagOff, 500},    {"coinPack500", &wrongType, 500}, {"coinPack100", &during, 140},
         {"beginnerBundle", &during, 2030},
     };
