@@ -197,6 +197,7 @@ void StorePanel::UpdateSaleHeader(bool forceUpdate) {
 }
 
 void StorePanel::Refresh() {
+    ++m_refreshCount;
     try {
         Profile& profile = Profile::instance();
         SetActive(m_itemContainer, AdOffersShown());

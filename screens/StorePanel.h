@@ -100,6 +100,8 @@ public:
     bool videoPending() const { return m_videoPending; }
     const std::vector<OrderingElement>& orderingElements() const { return m_orderingElements; }
     const std::vector<StorePopupElement*>& elements() const { return m_elements; }
+    // How many refreshes ran since Init (the sale's switch refreshes once).
+    int refreshCount() const { return m_refreshCount; }
 
 protected:
     void Update() override;
@@ -138,6 +140,7 @@ private:
 
     std::string m_pendingProductID;  // the purchase under way; empty when none
     bool m_videoPending = false;
+    int m_refreshCount = 0;
     Engine::Subscription m_productsInitialized;
     Engine::Subscription m_purchaseComplete;
     Engine::Subscription m_rewardedVideoShown;
