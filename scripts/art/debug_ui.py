@@ -268,7 +268,11 @@ def controls():
     ])
     t["DebugToggleGroupControl"] = {"name": "DebugToggleGroupControl",
                                     "components": [rect(size=(ROW_WIDTH, 100)),
-                                                   {"type": "ToggleGroup", "allowSwitchOff": True}],
+                                                   {"type": "ToggleGroup", "allowSwitchOff": True},
+                                                   {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter",
+                                                    "childControlWidth": False, "childControlHeight": False,
+                                                    "childForceExpandWidth": False,
+                                                    "childForceExpandHeight": False}],
                                     "children": [choice]}
     t["DebugRadioButtonsControl"] = row("DebugRadioButtonsControl", 180, children=[
         title("TitleText", 16, 60),
