@@ -336,7 +336,9 @@ TEST_F(WidgetsTest, RadioButtonsLeaveTheChosenOneUntappable) {
     ASSERT_TRUE(UiDriver::Tap(radio->buttons()[2].button->node().Path()));
     EXPECT_EQ(written, (std::vector<std::string>{"c"}));
     EXPECT_EQ(interactable(), "110");
-    EXPECT_FALSE(UiDriver::Find("Mode/Container/Button")->activeSelf());  // the model button
+    Engine::Node* model = UiDriver::Find("DebugRadioButtonsControl/Container/Button");
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->activeSelf());  // the model button
 }
 
 TEST_F(WidgetsTest, ATextFieldWritesOnSubmitOnlyAndFollowsTheValueWhenNotEdited) {
