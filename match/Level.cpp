@@ -541,6 +541,9 @@ void Level::EndLevel() {
     if (victory) {
         OnVictory.Raise(*this);
         profile.player().SetLevel(profile.player().level() + 1);
+        // At once, as every change of the player's record: the next save is 2.5 s away, and a game ended
+        // in between would keep the won match but lose its level.
+        profile.Save();
     }
     PlaySound(victory ? "win" : "lose");
     m_levelOutroDuration = victory ? LEVEL_OUTRO_DURATION_VICTORY : LEVEL_OUTRO_DURATION_DEFEAT;

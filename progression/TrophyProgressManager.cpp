@@ -30,8 +30,10 @@ void TrophyProgressManager::Awake() {
 }
 
 void TrophyProgressManager::OnEnable() {
+    // Queued as soon as the match's trophies are final and saved on the player, not 2.5 s later at its
+    // end: a game ended in between would keep the trophies and never count them on the road.
     m_levelEnded =
-        Level::OnEnded.Subscribe(this, [this](Level& level) { HandleLevelEnded(level.stats().trophiesDelta); });
+        Level::OnCompleted.Subscribe(this, [this](Level& level) { HandleLevelEnded(level.stats().trophiesDelta); });
 }
 
 void TrophyProgressManager::OnDisable() {

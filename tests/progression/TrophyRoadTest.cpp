@@ -80,9 +80,11 @@ TEST_F(TrophyRoadTest, OnlyAGainOfTrophiesQueuesAsPending) {
     Progress().SetPending(5);
     Corvane::Level* level = Engine::Node::Create("Level")->AddComponent<Corvane::Level>();
     level->stats().trophiesDelta = 25;
-    Corvane::Level::OnEnded.Raise(*level);
+    Corvane::Level::OnCompleted.Raise(*level);
     EXPECT_EQ(Progress().pending(), 30);
     EXPECT_EQ(saves, 1);
+    Corvane::Level::OnEnded.Raise(*level);  // the match's end, 2.5 s later, queues nothing more
+    EXPECT_EQ(Progress().pending(), 30);
     road->HandleLevelEnded(0);
     road->HandleLevelEnded(-12);
     EXPECT_EQ(Progress().pending(), 30);

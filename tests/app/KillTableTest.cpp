@@ -1,0 +1,232 @@
+// The game killed (SIGKILL) at points of the player's road where it writes the profile or pays out:
+// every restart loads the profile from before or after the interrupted step, never a default or a damaged
+// one, and no coin or booster is paid twice (a purchase the store hands over again is paid once).
+//
+// Each row runs the real game in a child process (tests/children/RoadChild.cpp) three times over copies of
+// one prepared data folder: the step killed at its point and then a restart; the step done and then a
+// restart ("after"); and a plain restart alone ("before").
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "foundation/Json.h"
+#include "profile/Profile.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Corvane::Json;
+using TestSupport::ChildProcess;
+using TestSupport::TempFolder;
+
+constexpr int KILLED = 128 + 9;
+
+int Child(const std::string& data, const std::vector<std::string>& args, std::string* err = nullptr) {
+    std::vector<std::string> words{data};
+    words.insert(words.end(), args.begin(), args.end());
+    std::string out;
+    return ChildProcess::Run(ROAD_CHILD_EXECUTABLE, words, {}, &out, err);
+}
+
+std::optional<Json> Stored(const std::string& data) {
+    std::string text;
+    if (!Engine::FileSystem::ReadText(data + "/profile.dat", text)) return std::nullopt;
+    const std::optional<std::string> plain = Corvane::Profile::DecryptData(text);
+    if (!plain) return std::nullopt;
+    Json json = Json::parse(*plain, nullptr, false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
+
+// What a step may change and a restart must bring back exactly: the player's record, stock, purchases,
+// collections and progress; with `sessions`, the session count too (the steps that are starts).
+Json Facts(const Json& profile, bool sessions) {
+    Json facts = Json::object();
+    for (const char* section :
+         {"player", "boosters", "purchases", "avatars", "emotes", "trophyProgress", "progressGates", "tutorials"})
+        facts[section] = profile.contains(section) ? profile[section] : Json();
+    // Every start of a player below the main screen loads a match, which draws who starts it.
+    if (facts["player"].contains("stats")) facts["player"]["stats"].erase("consecutiveOpponentStarted");
+    // A purchase is the same purchase whatever transaction the store gave it.
+    if (facts["purchases"].contains("history"))
+        for (Json& purchase : facts["purchases"]["history"]) purchase.erase("transactionId");
+    if (sessions) facts["sessions"] = profile["meta"]["sessions"];
+    return facts;
+}
+
+bool MovedAside(const std::string& data) {
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename().string().starts_with("profile.dat.bad")) return true;
+    return false;
+}
+
+void Copy(const std::string& from, const std::string& to) {
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(to + "/instance.lock");
+}
+
+enum class Outcome { BEFORE, AFTER };
+
+struct Row {
+    const char* name;  // the test's name
+    const char* point;
+    bool prepared;                  // the step starts from a settled player (else from an empty folder)
+    std::vector<std::string> step;  // the interrupted step
+    std::vector<std::string> kill;  // where it dies
+    Outcome outcome;                // the restart's profile
+    bool sessions = false;          // the step is a start: its session counts
+    bool cloud = false;             // the cloud holds a backup of a level-9 profile with 4321 coins
+};
+
+const Row ROWS[] = {
+    {"NewPlayersFirstSave",
+     "a new player's first save, before its rename",
+     false,
+     {"boot"},
+     {"--kill", "rename:1"},
+     Outcome::BEFORE,
+     true},
+    {"SessionSaveUnsynced",
+     "a returning start's session save, written but not synced",
+     true,
+     {"boot"},
+     {"--kill", "sync:1"},
+     Outcome::BEFORE,
+     true},
+    {"SessionSaveRenamed",
+     "a returning start's session save, renamed before the folder sync",
+     true,
+     {"boot"},
+     {"--kill", "folder:1"},
+     Outcome::AFTER,
+     true},
+    {"MidMatch", "twenty seconds into a match", true, {"match"}, {"--kill-in-match", "20"}, Outcome::BEFORE},
+    {"LostMatchResultWriting",
+     "a lost match's result save, as it writes",
+     true,
+     {"match"},
+     {"--arm", "results", "--kill", "write:1"},
+     Outcome::BEFORE},
+    {"LostMatchResultRenamed",
+     "a lost match's result save, renamed before the folder sync",
+     true,
+     {"match"},
+     {"--arm", "results", "--kill", "folder:1"},
+     Outcome::AFTER},
+    {"WonMatchClosingSecond",
+     "a won match's closing second, before its last save",
+     true,
+     {"match", "--win"},
+     {"--kill-in-outro", "1"},
+     Outcome::AFTER},
+    // The store hands an unconfirmed purchase over again at the next start: paid once either way.
+    {"PurchasePayoutSave",
+     "a purchase's payout save, before its rename",
+     true,
+     {"purchase"},
+     {"--kill", "rename:1"},
+     Outcome::AFTER},
+    {"PurchaseSavedUnconfirmed",
+     "a purchase saved but not yet confirmed to the store",
+     true,
+     {"purchase"},
+     {"--kill", "folder:1"},
+     Outcome::AFTER},
+    {"RewardClaimSave",
+     "a reward claim's save, before its rename",
+     true,
+     {"claim"},
+     {"--kill", "rename:1"},
+     Outcome::BEFORE},
+    {"RewardClaimRenamed",
+     "a reward claim's save, renamed before the folder sync",
+     true,
+     {"claim"},
+     {"--kill", "folder:1"},
+     Outcome::AFTER},
+    // A young profile takes the higher cloud copy again at the restart.
+    {"CloudRestoreSave",
+     "a cloud-backup restore's save, before its rename",
+     true,
+     {"boot"},
+     {"--arm", "login", "--kill", "rename:1"},
+     Outcome::AFTER,
+     false,
+     true},
+    {"CloudRestoreWriting",
+     "a cloud-backup restore's save, as it writes",
+     true,
+     {"boot"},
+     {"--arm", "login", "--kill", "write:1"},
+     Outcome::AFTER,
+     false,
+     true},
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.point;
+}
+
+class KillTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(KillTable, TheRestartLoadsTheProfileFromBeforeOrAfterTheKilledStep) {
+    const Row& row = GetParam();
+    SCOPED_TRACE(row.point);
+    TempFolder root;
+    std::vector<std::string> step = row.step;
+    // A restart repeats the step's services (the cloud folder) but never its action.
+    std::vector<std::string> restart{"boot"};
+    if (row.cloud) {
+        const std::string cloud = root.Path("cloud"), backedUp = root.Path("backedUp");
+        std::filesystem::create_directories(backedUp);
+        ASSERT_EQ(Child(backedUp, {"settle"}), 0);
+        ASSERT_EQ(Child(backedUp, {"backup", "--cloud", cloud}), 0);
+        step.insert(step.end(), {"--cloud", cloud});
+        restart.insert(restart.end(), {"--cloud", cloud});
+    }
+    const std::string prepared = root.Path("prepared");
+    std::filesystem::create_directories(prepared);
+    if (row.prepared) {
+        ASSERT_EQ(Child(prepared, {"settle"}), 0);
+    }
+
+    const std::string before = root.Path("before"), after = root.Path("after"), killed = root.Path("killed");
+    Copy(prepared, before);
+    Copy(prepared, after);
+    Copy(prepared, killed);
+    ASSERT_EQ(Child(before, {"boot"}), 0);
+    ASSERT_EQ(Child(after, step), 0);
+    ASSERT_EQ(Child(after, restart), 0);
+    std::vector<std::string> kill = step;
+    kill.insert(kill.end(), row.kill.begin(), row.kill.end());
+    std::string err;
+    ASSERT_EQ(Child(killed, kill, &err), KILLED) << "the step ran past its kill point: " << err;
+    ASSERT_EQ(Child(killed, restart), 0);
+
+    const std::optional<Json> restarted = Stored(killed), expectedBefore = Stored(before),
+                              expectedAfter = Stored(after);
+    ASSERT_TRUE(restarted) << "the restart left no readable profile";
+    ASSERT_TRUE(expectedBefore && expectedAfter);
+    EXPECT_FALSE(MovedAside(killed)) << "the restart found a damaged profile";
+    const Json want = Facts(row.outcome == Outcome::BEFORE ? *expectedBefore : *expectedAfter, row.sessions);
+    EXPECT_EQ(Facts(*restarted, row.sessions), want);
+    // Not a default profile in disguise: the one the prepared folder made.
+    if (const std::optional<Json> made = Stored(prepared)) {
+        EXPECT_EQ((*restarted)["meta"]["createdTimestamp"], (*made)["meta"]["createdTimestamp"]);
+    }
+    // The step changed what the row looks at (otherwise before and after could not be told apart).
+    EXPECT_NE(Facts(*expectedBefore, row.sessions), Facts(*expectedAfter, row.sessions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, KillTable, ::testing::ValuesIn(ROWS),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
