@@ -3,10 +3,18 @@
 #include "engine/core/ComponentRegistry.h"
 #include "screens/AvatarSelectionPopup.h"
 #include "screens/AvatarSelectionPopupElement.h"
+#include "screens/BonusFtueButton.h"
+#include "screens/BonusFtuePopup.h"
+#include "screens/BonusFtuePopupElement.h"
+#include "screens/DailyTasksRewardElement.h"
+#include "screens/DailyTasksVisual.h"
+#include "screens/FreeBoosterBoxButton.h"
+#include "screens/FreeBoosterBoxOverlay.h"
 #include "screens/GenericPopup.h"
 #include "screens/LanguageSelectionPopup.h"
 #include "screens/LanguageSelectionPopupElement.h"
 #include "screens/LevelQuitConfirmationPopup.h"
+#include "screens/MainScreen.h"
 #include "screens/MatchScreen.h"
 #include "screens/NicknameSelectionPopup.h"
 #include "screens/PlayerAvatar.h"
@@ -16,12 +24,16 @@
 #include "screens/ProfileCounter.h"
 #include "screens/QuickSettingsPopup.h"
 #include "screens/RewardElement.h"
+#include "screens/RewardOverlay.h"
+#include "screens/RewardReceiveFeedback.h"
 #include "screens/SettingsPopup.h"
+#include "screens/ShineEffect.h"
 #include "screens/SplashScreen.h"
 #include "screens/StorePanel.h"
 #include "screens/StorePopup.h"
 #include "screens/StorePopupElement.h"
 #include "screens/TargetedAdsPopup.h"
+#include "screens/TrophyProgressVisual.h"
 #include "screens/UserSupportInputPopup.h"
 
 namespace Corvane {
@@ -50,6 +62,22 @@ void RegisterScreensComponents() {
     Engine::ComponentRegistry::Register<StorePanel>("StorePanel");
     Engine::ComponentRegistry::Register<StorePopupElement>("StorePopupElement");
     Engine::ComponentRegistry::Register<StorePopup>("StorePopup");
+    // The main screen with its bars and feature buttons, the seven-day bonus popup, the reward overlays,
+    // the reward feedback and the box overlay.
+    Engine::ComponentRegistry::Register<MainScreen>("MainScreen");
+    Engine::ComponentRegistry::Register<TrophyProgressVisual>("TrophyProgressVisual");
+    Engine::ComponentRegistry::Register<DailyTasksVisual>("DailyTasksVisual");
+    Engine::ComponentRegistry::Register<DailyTasksRewardElement>("DailyTasksRewardElement");
+    Engine::ComponentRegistry::Register<RewardReceiveFeedback>("RewardReceiveFeedback");
+    Engine::ComponentRegistry::Register<FreeBoosterBoxButton>("FreeBoosterBoxButton");
+    Engine::ComponentRegistry::Register<BonusFtueButton>("BonusFtueButton");
+    Engine::ComponentRegistry::Register<ShineEffect>("ShineEffect");
+    Engine::ComponentRegistry::Register<BonusFtuePopup>("BonusFtuePopup");
+    Engine::ComponentRegistry::Register<BonusFtuePopupElement>("BonusFtuePopupElement");
+    Engine::ComponentRegistry::Register<RewardOverlay>("RewardOverlay");
+    Engine::ComponentRegistry::Register<CoinRewardOverlay>("CoinRewardOverlay");
+    Engine::ComponentRegistry::Register<BoosterRewardOverlay>("BoosterRewardOverlay");
+    Engine::ComponentRegistry::Register<FreeBoosterBoxOverlay>("FreeBoosterBoxOverlay");
 }
 
 }  // namespace Corvane
