@@ -671,9 +671,11 @@ void Level::Match(const std::vector<Item*>& items) {
             seat.turnScores[static_cast<std::size_t>(round)] += score;
         }
         // The very first match is won by the first trio that puts the local player ahead; the match ends
-        // with it, so nothing more of the trio is played out.
+        // with it, so nothing more of the trio is played out, but the trio itself is still reported (the
+        // first match's lesson waits for it).
         if (IsNoOpponentLevel() && m_players[OPPONENT_INDEX]->score < m_players[LOCAL_PLAYER_INDEX]->score) {
             SetState(State::LEVEL_OUTRO);
+            OnMatch.Raise(*this, items, score, isBonus);
             return;
         }
     }

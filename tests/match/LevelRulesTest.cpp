@@ -188,8 +188,12 @@ TEST(LevelStars, FollowTheResultAndTheSinglePrecisionRatio) {
 
 TEST_F(LevelRulesTest, TheFirstMatchEndsAtTheFirstTrioThatPutsThePlayerAhead) {
     StartTurn(0);
+    int reported = 0;
+    Engine::Subscription onMatch = Level::OnMatch.Subscribe(
+        nullptr, [&](Level&, const std::vector<Corvane::Item*>&, int, bool) { reported += 1; });
     level().Match(Trio());
     EXPECT_EQ(level().state(), State::LEVEL_OUTRO);
+    EXPECT_EQ(reported, 1);  // the winning trio is reported like any other
     EXPECT_EQ(level().stats().result, LevelResult::PLAYER_WON);
     // The ended match scores nothing more.
     const int score = level().player(0)->score;

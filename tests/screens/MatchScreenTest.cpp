@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "foundation/DebugLockProvider.h"
+#include "foundation/TutorialSequences.h"
 #include "match/Board.h"
 #include "match/Level.h"
 #include "match/Player.h"
@@ -49,6 +50,10 @@ protected:
         if (!Boot()) return false;
         Corvane::Profile::instance().settings().general().SetConsent(Corvane::Consent::GRANTED);
         Corvane::Profile::instance().player().SetTermsAccepted(true);
+        // A new player's first match teaches the basics; these tests are about the screen, so the lessons
+        // count as done while the main screen stays closed, as for a new player.
+        Corvane::TutorialSequences::CompleteMainSequences();
+        Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, false);
         return true;
     }
     // A settled player past the first match, a second into the match screen: the opponent search now comes
