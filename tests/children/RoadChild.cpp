@@ -35,9 +35,11 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "foundation/TutorialSequences.h"
 #include "foundation/types/Consent.h"
 #include "match/Level.h"
 #include "profile/Profile.h"
+#include "profile/ProgressGateManager.h"
 #include "progression/RewardManager.h"
 #include "progression/StoreManager.h"
 #include "sdk/cloudstore/LocalCloudKeyValueStore.h"
@@ -133,6 +135,13 @@ void Settle() {
     profile.player().SetTermsAccepted(true);
 }
 
+// A settled player has had the lessons of the first matches (whose clock waits for the player), while the
+// main screen stays closed as for a new player.
+void SkipLessons() {
+    Corvane::TutorialSequences::CompleteMainSequences();
+    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, false);
+}
+
 int Step(Engine::Runtime& runtime, const Options& options, KillSwitch& kill) {
     const std::string& step = options.step;
     if (step == "boot") {
@@ -141,6 +150,7 @@ int Step(Engine::Runtime& runtime, const Options& options, KillSwitch& kill) {
     }
     if (step == "settle") {
         Settle();
+        SkipLessons();
         if (options.arm == "start") kill.Arm();
         if (!Corvane::Profile::instance().Save()) return 1;
         runtime.RunFor(1.0);
