@@ -120,6 +120,8 @@ std::shared_ptr<const Font> Font::Load(std::string_view path) {
                 font->SetWidthScale(w->get<float>());
             if (auto h = json.find("lineHeight"); h != json.end() && h->is_number() && h->get<float>() > 0)
                 font->SetLineHeight(h->get<float>());
+            if (auto face = json.find("face"); face != json.end() && face->is_string())
+                font->SetFace(face->get<std::string>());
             if (auto fb = json.find("fallbacks"); fb != json.end() && fb->is_array()) {
                 for (const auto& name : *fb) {
                     if (!name.is_string()) continue;

@@ -4,7 +4,9 @@
 // of the font size by character class), so measured sizes are the same on every machine and a test can
 // state them. Fonts load from JSON descriptors:
 //   {"name": "Title", "ranges": [[32, 126], [160, 255]], "characters": "…€", "fallbacks": ["Fonts/Cjk"],
-//    "widthScale": 1.0, "lineHeight": 1.2}
+//    "widthScale": 1.0, "lineHeight": 1.2, "face": "Fonts/Title.ttf"}
+// "face" names the font file (a resource path) that a drawing host renders the glyphs with; without one
+// the host draws with its own bundled face.
 // The built-in default font covers Latin (Basic, Latin-1, Extended-A), general punctuation and currency
 // signs; it has no fallbacks.
 #include <memory>
@@ -31,6 +33,9 @@ public:
     void AddFallback(std::shared_ptr<const Font> font);
     void SetWidthScale(float scale) { m_widthScale = scale; }
     void SetLineHeight(float factor) { m_lineHeight = factor; }
+    void SetFace(std::string resourcePath) { m_face = std::move(resourcePath); }
+    // The font file to draw with, or "" for the host's own face.
+    const std::string& face() const { return m_face; }
 
     // ---- glyphs
     bool HasCharacter(char32_t c) const;
@@ -56,6 +61,7 @@ private:
     std::vector<std::shared_ptr<const Font>> m_fallbacks;
     float m_widthScale = 1.0f;
     float m_lineHeight = 1.2f;
+    std::string m_face;
 };
 
 }  // namespace Engine

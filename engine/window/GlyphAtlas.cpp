@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/ResourceFiles.h"
 
 namespace Engine {
 
@@ -45,11 +47,32 @@ GlyphAtlas::GlyphAtlas() {
 GlyphAtlas::~GlyphAtlas() {
     for (FT_Face face : m_faces)
         if (face) FT_Done_Face(face);
+    for (FT_Face face : m_fileFaces)
+        if (face) FT_Done_Face(face);
     if (m_library) FT_Done_FreeType(m_library);
     if (m_texture) glDeleteTextures(1, &m_texture);
 }
 
-FT_Face GlyphAtlas::Face(Style style) const {
+int GlyphAtlas::FaceFor(const std::string& resourcePath) {
+    if (resourcePath.empty() || !m_library) return 0;
+    if (auto it = m_faceIndex.find(resourcePath); it != m_faceIndex.end()) return it->second;
+    int index = 0;
+    // At most 255 files: the index shares the glyph key with the style, the size and the code point.
+    const std::optional<std::string> file = m_fileFaces.size() < 255 ? ResourceFiles::Find(resourcePath) : std::nullopt;
+    FT_Face face = nullptr;
+    if (file && FT_New_Face(m_library, file->c_str(), 0, &face) == 0) {
+        m_fileFaces.push_back(face);
+        index = static_cast<int>(m_fileFaces.size());
+    } else {
+        Log::Warning("text: cannot open the font file " + resourcePath + "; its text draws with the bundled face");
+    }
+    m_faceIndex.emplace(resourcePath, index);
+    return index;
+}
+
+FT_Face GlyphAtlas::Face(Style style, int face) const {
+    if (face > 0 && face <= static_cast<int>(m_fileFaces.size()))
+        return m_fileFaces[static_cast<std::size_t>(face - 1)];
     if (m_faces[style]) return m_faces[style];
     // A missing styled face falls back to the upright ones.
     if ((style == BOLD_ITALIC) && m_faces[BOLD]) return m_faces[BOLD];
@@ -60,8 +83,8 @@ bool GlyphAtlas::SetSize(FT_Face face, int pixelSize) {
     return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0;
 }
 
-GlyphAtlas::LineMetrics GlyphAtlas::Metrics(Style style, int pixelSize) {
-    FT_Face face = Face(style);
+GlyphAtlas::LineMetrics GlyphAtlas::Metrics(Style style, int pixelSize, int faceIndex) {
+    FT_Face face = Face(style, faceIndex);
     LineMetrics metrics;
     if (!face) return metrics;
     // Design units scale exactly with the size; no rendering needed.
@@ -71,12 +94,12 @@ GlyphAtlas::LineMetrics GlyphAtlas::Metrics(Style style, int pixelSize) {
     return metrics;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(Style style, int pixelSize, char32_t code) {
+const GlyphAtlas::Glyph& GlyphAtlas::Get(Style style, int pixelSize, char32_t code, int faceIndex) {
     pixelSize = std::clamp(pixelSize, 1, LARGEST_PIXEL_SIZE);
-    const std::uint64_t key = Key(style, pixelSize, code);
+    const std::uint64_t key = Key(style, pixelSize, code, faceIndex);
     if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
     Glyph& glyph = m_glyphs[key];
-    FT_Face face = Face(style);
+    FT_Face face = Face(style, faceIndex);
     if (!face || !SetSize(face, pixelSize)) return glyph;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)

@@ -450,12 +450,15 @@ void UiDrawer::DrawText(const Text& text, const Place& place) {
         const float size = style.SizeFor(text.fontSize());
         const int pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelScale)));
         const GlyphAtlas::Style face = StyleOf(labelBold || style.bold, labelItalic || style.italic);
-        const GlyphAtlas::LineMetrics metrics = m_atlas.Metrics(face, pixelSize);
+        // A font of the resources may bring its own file (an icon font); the rest draw with the bundled face.
+        const Font* drawing = text.font() ? text.font()->FontFor(box.code) : nullptr;
+        const int file = drawing ? m_atlas.FaceFor(drawing->face()) : 0;
+        const GlyphAtlas::LineMetrics metrics = m_atlas.Metrics(face, pixelSize, file);
         // The baseline sits so the face's ascent and descent are centred in the line's box.
         const float ascent = metrics.ascender / pixelScale, descent = metrics.descender / pixelScale;
         const float baseline = box.rect.yMax() - (box.rect.height - (ascent + descent)) * 0.5f - ascent;
         if (box.code != U' ' && box.code != U'\t') {
-            const GlyphAtlas::Glyph& glyph = m_atlas.Get(face, pixelSize, box.code);
+            const GlyphAtlas::Glyph& glyph = m_atlas.Get(face, pixelSize, box.code, file);
             if (glyph.width > 0 && glyph.height > 0) {
                 // Centre the real glyph on the model's box: layout and hit tests stay the model's.
                 const float advance = glyph.advance / pixelScale;

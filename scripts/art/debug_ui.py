@@ -310,7 +310,11 @@ def controls():
              "wholeNumbers": True, "minLimit": 0, "maxLimit": 100, "minValue": 25, "maxValue": 75},
         ], [
             node("Track", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 0), (0, 8)), [image("#48484AFF", SQUARE)]),
-            node("Middle", rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (100, 8)), [image(ACCENT, SQUARE)]),
+            # The slider stretches "Middle" over its whole height between the handles; the bar inside keeps
+            # the track's thickness.
+            node("Middle", stretch(), [], [
+                node("Bar", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 0), (0, 8)), [image(ACCENT, SQUARE)]),
+            ]),
             node("MinHandle", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (0, 0), (44, 44)), [image("#FFFFFFFF", DISC)]),
             node("MaxHandle", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (0, 0), (44, 44)), [image("#FFFFFFFF", DISC)]),
         ]),
