@@ -216,8 +216,10 @@ def pulse(low, high):
 
 
 FEATURE_BUTTON = controller([
-    state("Idle", 1.0, True, curves=[alpha_curve(hold(0), "Glow"), alpha_curve(hold(0), "Badge")]),
-    state("Claim", 1.2, True, curves=[alpha_curve(pulse(0.25, 0.9), "Glow"), alpha_curve(hold(1), "Badge")]),
+    state("Idle", 1.0, True, curves=[alpha_curve(hold(0), "Glow"), alpha_curve(hold(0), "Badge"),
+                                     alpha_curve(hold(1), "TimerText")]),
+    state("Claim", 1.2, True, curves=[alpha_curve(pulse(0.25, 0.9), "Glow"), alpha_curve(hold(1), "Badge"),
+                                      alpha_curve(hold(0), "TimerText")]),
 ], "Idle")
 
 TROPHY_BAR = controller([
@@ -334,10 +336,10 @@ def top_bar():
 
 
 def trophy_progress():
-    return node("TrophyProgress", [rect((0.5, 1), pos=(0, -440), size=(1000, 230)), image(PANEL, PICTURES + "Rounded"),
+    return node("TrophyProgress", [rect((0.5, 1), pos=(0, -440), size=(1000, 230)), image(HEADER),
                                    {"type": "TrophyProgressVisual"}, animator("TrophyProgress")], [
-        faded("Glow", stretch(-8), [image(GOLD, PICTURES + "Rounded")], alpha=0),
-        node("Inner", [stretch(6), image(PANEL, PICTURES + "Rounded")]),
+        faded("Glow", stretch(-8), [image(GOLD)], alpha=0),
+        node("Inner", [stretch(6), image(PANEL)]),
         icon("TrophyIcon", "Trophy", (150, 150), (-400, 0)),
         node("Title", [rect(pos=(-60, 70), size=(560, 60))] + label("trophyProgressTitle", 40, RIM, "MiddleLeft", "Bold")),
         node("Bar", [rect(pos=(-40, 0), size=(600, 56)), image(DARK_BAR, PICTURES + "Rounded")], [
@@ -361,8 +363,9 @@ def feature_button(name, component, picture, title_id, pos):
                 node("Mark", [stretch()] + [text("!", 40, WHITE, "MiddleCenter", "Bold")]),
             ], alpha=0),
             node("Title", [rect(pos=(0, -64), size=(240, 44))] + label(title_id, 30, WHITE, "MiddleCenter", "Bold")),
+            # The countdown, hidden while the button is claimable.
+            faded("TimerText", rect(pos=(0, -104), size=(240, 40)), [text("", 30, SOFT, "MiddleCenter")]),
         ]),
-        node("TimerText", [rect(pos=(0, -104), size=(240, 40)), text("", 30, SOFT, "MiddleCenter")]),
         # The button shows and hides the tween's own object.
         node("ToolTip", [rect(pos=(-300, 20), size=(380, 150))], [
             node("Bubble", [stretch(), tween_pop()], [
@@ -386,9 +389,9 @@ def daily_tier(tier, x):
                          animator("DailyTasksTier", keep=True)], [
             faded("Glow", rect(size=(190, 190)), [image(GREEN, PICTURES + "Disc")], alpha=0),
             node("Back", [rect(size=(150, 150)), image(DARK_BAR, PICTURES + "Disc")]),
-            slot("RewardElement", (0, 0), (180, 180), nested(GENERAL + "RewardElement", "RewardElement")),
+            slot("RewardElement", (0, 8), (180, 180), nested(GENERAL + "RewardElement", "RewardElement", 0.72)),
             faded("Check", rect(pos=(52, -52), size=(64, 64)), [image(WHITE, PICTURES + "Check")], alpha=0),
-            node("Target", [rect(pos=(0, -100), size=(140, 40)), text(str(3 * tier), 30, SOFT, "MiddleCenter", "Bold")]),
+            node("Target", [rect(pos=(0, -112), size=(140, 40)), text(str(3 * tier), 30, SOFT, "MiddleCenter", "Bold")]),
             node("Tooltip", [rect(pos=(0, 170), size=(420, 130))], [
                 node("Bubble", [stretch(), tween_pop(duration=3.0)], tooltips),
             ], active=False),
@@ -399,9 +402,9 @@ def daily_tier(tier, x):
 def daily_tasks():
     bar_x, bar_w = -90, 620
     tiers = [daily_tier(t, bar_x - bar_w / 2 + bar_w * (3 * t) / 9.0) for t in (1, 2, 3)]
-    return node("DailyTasksContainer", [rect((0.5, 0), pos=(0, 560), size=(1000, 330)),
-                                        image(PANEL, PICTURES + "Rounded"), {"type": "DailyTasksVisual"},
-                                        animator("DailyTasks", keep=True)], [
+    return node("DailyTasksContainer", [rect((0.5, 0), pos=(0, 560), size=(1000, 330)), image(HEADER),
+                                        {"type": "DailyTasksVisual"}, animator("DailyTasks", keep=True)], [
+        node("Inner", [stretch(6), image(PANEL)]),
         node("Title", [rect(pos=(-150, 120), size=(600, 60))] + label("dailyTasksTitle", 40, RIM, "MiddleLeft", "Bold")),
         node("Bar", [rect(pos=(bar_x, 50), size=(bar_w, 40)), image(DARK_BAR, PICTURES + "Rounded")], [
             node("ProgressFill", [stretch(5), hud.filled(GREEN), {"type": "AnimatedSlicedFilledImage"}]),
@@ -448,7 +451,7 @@ def stage(name, sky, ground, accent, shapes, title_id):
         node("Sky", [rect((0.5, 0.5), pos=(0, 60), size=(1080, 900)), image(sky)]),
         node("Ground", [rect((0.5, 0.5), pos=(0, -300), size=(1080, 280)), image(ground)]),
     ] + shapes + [
-        node("Plate", [rect((0.5, 0.5), pos=(0, -250), size=(560, 90)), image("#0F1A30B3", PICTURES + "Rounded")], [
+        node("Plate", [rect((0.5, 0.5), pos=(0, 330), size=(560, 90)), image("#0F1A30B3", PICTURES + "Rounded")], [
             icon("Flag", "StageFlag", (70, 70), (-230, 0), accent),
             node("Name", [stretch()] + label(title_id, 44, WHITE, "MiddleCenter", "Bold")),
         ]),
@@ -506,8 +509,8 @@ def bonus_popup():
     cards = []
     for i in range(6):
         col, row = i % 3, i // 3
-        cards.append(bonus_card(i + 1, (-290 + col * 290, 170 - row * 300), (260, 270)))
-    cards.append(bonus_card(7, (0, -430), (840, 260)))
+        cards.append(bonus_card(i + 1, (-290 + col * 290, 250 - row * 300), (260, 270)))
+    cards.append(bonus_card(7, (0, -350), (840, 260)))
     return node("BonusFtuePopup", [stretch(), {"type": "BonusFtuePopup"}], [
         node("Window", [rect(size=(940, 1500))], [
             node("Rim", [rect(size=(952, 1512)), image(RIM)]),

@@ -218,7 +218,7 @@ protected:
 TEST_F(FreeBoosterBoxTest, OnCooldownTheButtonCountsDownInTwoUnitsAndATapOnlyShowsTheTooltip) {
     ASSERT_TRUE(BootWithBox(Engine::TimeSpan(1, 30, 20)));
     ASSERT_EQ(button()->state(), ButtonState::IDLE);
-    EXPECT_EQ(UiDriver::TextOf("FreeBoosterBoxButton/TimerText"), "1h 30m");
+    EXPECT_EQ(UiDriver::TextOf("FreeBoosterBoxButton/AnimationContainer/TimerText"), "1h 30m");
     const int stock = BoosterStock();
     ASSERT_TRUE(UiDriver::Tap("FreeBoosterBoxButton"));
     EXPECT_TRUE(UiDriver::IsShown("FreeBoosterBoxButton/ToolTip/Bubble"));
@@ -306,7 +306,7 @@ TEST_F(FreeBoosterBoxTest, WithoutTheTrustedClockTheButtonIsOfflineWithItsText) 
     Corvane::OnlineTimeManager::instance->SetCheatForceOffline(true);
     Step(2);
     EXPECT_EQ(button()->state(), ButtonState::OFFLINE);
-    EXPECT_EQ(UiDriver::TextOf("FreeBoosterBoxButton/TimerText"), "Offline");
+    EXPECT_EQ(UiDriver::TextOf("FreeBoosterBoxButton/AnimationContainer/TimerText"), "Offline");
     EXPECT_FALSE(button()->button()->interactable());
     Corvane::OnlineTimeManager::instance->SetCheatForceOffline(false);
     Step(2);
