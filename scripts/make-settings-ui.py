@@ -135,8 +135,8 @@ def check_toggle(name):
 
 
 def settings():
-    w, h = 920, 1660
-    rows_top = 560
+    w, h = 920, 1440
+    rows_top = 470
     children = [
         row("SoundToggleSwitch", rows_top, "settingsSound", switch("SoundToggleSwitch")),
         row("MusicToggleSwitch", rows_top - 130, "settingsMusic", switch("MusicToggleSwitch")),
@@ -151,17 +151,17 @@ def settings():
     ]
     for i, (name, sid, color) in enumerate(grid):
         x = -207 if i % 2 == 0 else 207
-        y = -10 - (i // 2) * 130
+        y = -80 - (i // 2) * 130
         children.append(button(name, (x, y), (400, 110), color, sid, font=40))
     # Shown only where a platform offers them; the popup hides them at every refresh.
-    children.append(button("RestorePurchasesButton", (-207, -400), (400, 110), BLUE, "settingsRestorePurchases",
+    children.append(button("RestorePurchasesButton", (-207, -470), (400, 110), BLUE, "settingsRestorePurchases",
                            font=40, active=False))
-    children.append(button("SignInButton", (207, -400), (400, 110), BLUE, "settingsSignIn", font=40, active=False))
+    children.append(button("SignInButton", (207, -470), (400, 110), BLUE, "settingsSignIn", font=40, active=False))
     children += [
-        node("VersionText", [rect((0, -560), (820, 60)), text("Ver.", 38, MUTED)]),
-        node("PlayerIDText", [rect((0, -620), (820, 60)), text("ID:", 38, MUTED)]),
+        node("VersionText", [rect((0, -580), (820, 56)), text("Ver.", 38, MUTED)]),
+        node("PlayerIDText", [rect((0, -636), (820, 56)), text("ID:", 38, MUTED)]),
         # The debug menu hides behind the version line: a tap there opens it only while the lock is open.
-        node("DebugButton", [rect((0, -560), (420, 70)), image("#FFFFFF00", True), {"type": "Button"}]),
+        node("DebugButton", [rect((0, -580), (420, 70)), image("#FFFFFF00", True), {"type": "Button"}]),
     ]
     write_json("Prefabs/UI/Popups/SettingsPopup",
                popup("SettingsPopup", "SettingsPopup", window(w, h, "settingsPopupTitle", children)))
@@ -179,12 +179,13 @@ def language_element():
          image("#00000000", True), {"type": "Button"}, {"type": "ButtonPressAnimation"}, {"type": "ButtonSoundPlayer"}],
         [node("Unselected", [rect((0, 0), size), image(ROW)]),
          node("Selected", [rect((0, 0), size), image(GREEN)],
-              [node("Check", [rect((320, 0), (80, 80)), text("\u2713", 60, WHITE, "MiddleCenter", True)])]),
+              [node("Check", [rect((320, 0), (80, 80)), text("\u2713", 60, WHITE, "MiddleCenter", True)])],
+              active=False),
          node("Label", [rect((0, 0), (600, 120)), text("", 52, WHITE, "MiddleCenter", True)])]))
 
 
 def language():
-    w, h = 920, 1100
+    w, h = 920, 760
     content = node("Content", [
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
          "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
@@ -192,7 +193,7 @@ def language():
          "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
          "childForceExpandHeight": False},
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
-    scroll = node("Scroll View", [rect((0, -60), (800, 800)),
+    scroll = node("Scroll View", [rect((0, -70), (800, 520)),
                                   {"type": "ScrollRect", "content": "Content", "horizontal": False, "vertical": True,
                                    "movementType": "Elastic"}, {"type": "RectMask2D"}], [content])
     write_json("Prefabs/UI/Popups/LanguageSelectionPopup", popup(
@@ -237,12 +238,13 @@ COIN_PACKS = [
 TILE_W = 940
 
 
-def coins_block(count, height):
+def coins_block(count, height, y=0, box=None):
+    box = box or height - 40
     return [
-        node("CoinsBg", [rect((-200, 0), (420, height - 40)), image("#2A3F6BFF")],
+        node("CoinsBg", [rect((-200, y), (420, box)), image("#2A3F6BFF")],
              [node("CoinIcon", [rect((-150, 0), (70, 70)), image(GOLD)]),
               node("CountText", [rect((40, 0), (300, 90)), text(count, 60, GOLD, "MiddleCenter", True)])]),
-        node("CoinsBgSale", [rect((-200, 0), (420, height - 40)), image("#4A2F6BFF")],
+        node("CoinsBgSale", [rect((-200, y), (420, box)), image("#4A2F6BFF")],
              [node("CoinIcon", [rect((-150, 0), (70, 70)), image(GOLD)]),
               node("NewCountText", [rect((40, 16), (300, 80)), text(count, 60, GOLD, "MiddleCenter", True)]),
               node("OldCountText", [rect((40, -42), (300, 50)), text(count, 36, MUTED)]),
@@ -265,32 +267,37 @@ def discount_badge(discount, height, x=440):
                  [node("DiscountText", [rect((0, 0), (140, 56)), text("", 36, WHITE, "MiddleCenter", True)])])]
 
 
-def tile(name, product, discount, count, height=200, extra=(), color=ROW, width=TILE_W):
+def tile(name, product, discount, count, height=200, extra=(), color=ROW, width=TILE_W, coins_y=0, coins_box=None):
     return node(name, [rect((0, 0), (width, height)), {"type": "LayoutElement", "preferredHeight": height,
                                                        "preferredWidth": width},
                        image(color), {"type": "StorePopupElement", "productID": product, "discount": discount}],
-                list(extra) + coins_block(count, height) + [buy_button(height)] + discount_badge(discount, height))
+                list(extra) + coins_block(count, height, coins_y, coins_box) + [buy_button(height)]
+                + discount_badge(discount, height))
 
 
 def store():
     w, h = 1000, 1760
     top = h / 2
     coin_tiles = [tile(n, p, d, c) for (n, p, d, c) in COIN_PACKS]
-    beginner = tile("BeginnersBundle", "beginnerBundle", 60, "1500", 260, color="#3B2E6BFF", extra=[
-        label("BundleTitle", "storeBeginnerBundle", (-200, 95), (420, 60), 40, GOLD, bold=True),
-        node("NoAdsTag", [rect((-200, -100), (420, 44))], [label("Label", "storeNoAds", (0, 0), (420, 44), 34, MUTED)]),
+    beginner = tile("BeginnersBundle", "beginnerBundle", 60, "1500", 280, color="#3B2E6BFF", coins_y=-5,
+                    coins_box=110, extra=[
+        label("BundleTitle", "storeBeginnerBundle", (-200, 95), (420, 60), 44, GOLD, bold=True),
+        label("NoAdsTag", "storeNoAds", (-200, -95), (420, 50), 36, WHITE),
     ])
     # Ad-related offers side by side; the list hides the whole row for players who removed adverts.
     half = (TILE_W - 20) // 2
 
     def small_tile(name, product, discount, title_id, coins):
-        kids = [label("TileTitle", title_id, (0, 70), (half - 20, 60), 40, GOLD, bold=True),
-                node("PriceButton", [rect((0, -60), (half - 80, 90)), image(GREEN, True), {"type": "Button"},
+        kids = [label("TileTitle", title_id, (-40, 80), (half - 120, 56), 40, GOLD, bold=True),
+                node("PriceButton", [rect((0, -65), (half - 80, 90)), image(GREEN, True), {"type": "Button"},
                                      {"type": "ButtonPressAnimation"}, {"type": "ButtonSoundPlayer"}],
                      [node("PriceText", [rect((0, 0), (half - 80, 90)), text("", 44, WHITE, "MiddleCenter", True)])])]
         if coins:
-            kids.append(node("CountText", [rect((0, 10), (half - 40, 60)), text(coins, 44, WHITE, "MiddleCenter", True)]))
-        kids += discount_badge(discount, 240, half / 2)
+            kids.append(node("CoinIcon", [rect((-70, 12), (50, 50)), image(GOLD)]))
+            kids.append(node("CountText", [rect((30, 12), (180, 60)), text(coins, 46, GOLD, "MiddleCenter", True)]))
+        else:
+            kids.append(label("Caption", "storeNoAds", (0, 12), (half - 40, 56), 34, WHITE))
+        kids += discount_badge(discount, 240, half / 2 - 10)
         return node(name, [rect((0, 0), (half, 240)), {"type": "LayoutElement", "preferredWidth": half,
                                                         "preferredHeight": 240},
                            image(ROW), {"type": "StorePopupElement", "productID": product, "discount": discount}], kids)

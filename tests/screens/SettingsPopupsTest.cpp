@@ -288,7 +288,8 @@ TEST_F(LanguageTest, TappingALanguageRelabelsAtOnceStoresItAndTheNextBootStartsI
     RunFor(0.6);
     ASSERT_NE(language(), nullptr);
     std::vector<std::string> names;
-    for (auto* element : language()->elements()) names.push_back(UiDriver::TextOf("Language_" + element->languageID()));
+    for (auto* element : language()->elements())
+        names.push_back(UiDriver::TextOf("Language_" + element->languageID() + "/Label"));
     EXPECT_EQ(names, (std::vector<std::string>{"English", "Deutsch"}));  // the index's order
     EXPECT_EQ(Marked(), std::vector<std::string>{"en"});
     EXPECT_TRUE(UiDriver::IsShown("Language_en/Selected"));
@@ -399,6 +400,7 @@ TEST_F(SupportCodeTest, AnAcceptedCodeTogglesTheLockAndThanksAWrongOneOnlySaysSo
 
 TEST_F(SupportCodeTest, WithoutALockThatTakesCodesEveryCodeIsRefused) {
     ASSERT_TRUE(BootQuietly());
+    Corvane::DebugLockProvider::SetCurrent(nullptr);
     Engine::TouchScreenKeyboard::SetSupported(false);
     Open("supportCode", Params{{"code", std::string("abcd-efgh-jkmn")}, {"redeem", true}});
     Step();

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "profile/Profile.h"
 #include "screens/TargetedAdsPopup.h"
+#include "sdk/purchasing/LocalPurchaseService.h"
 #include "tests/app/window/WindowTestFixture.h"
 #include "ui/navigation/Params.h"
 #include "ui/navigation/PopupManager.h"
@@ -73,8 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"suggestedUpdate", Corvane::Params()}, PopupCase{"deleteAccountWarning", Corvane::Params()},
         PopupCase{"deleteAccountAccept", Corvane::Params()}, PopupCase{"deleteAccountConfirmation", Corvane::Params()},
         PopupCase{"deleteAccountConnection", Corvane::Params()}, PopupCase{"rateUs", Corvane::Params()},
-        PopupCase{"userSupportFeedback", Corvane::Params()}),
+        PopupCase{"userSupportFeedback", Corvane::Params()}, PopupCase{"settings", Corvane::Params()},
+        PopupCase{"languageSelection", Corvane::Params()}, PopupCase{"supportCode", Corvane::Params()}),
     [](const auto& info) { return std::string(info.param.id); });
+
+// The store with the local store's products for sale.
+TEST_F(ScreensGalleryTest, TheStoreListsItsProductsWithTheirPrices) {
+    Sdk::LocalPurchaseService& store = Sdk::LocalPurchaseService::Shared();
+    store.ScriptInitialize(Sdk::LocalAnswer::Succeed());
+    const std::pair<const char*, const char*> prices[] = {
+        {"coinPack100", "$0.99"},   {"coinPack500", "$4.99"}, {"coinPack1000", "$9.99"},   {"coinPack2500", "$19.99"},
+        {"coinPack6500", "$49.99"}, {"doublePack", "$7.99"},  {"beginnerBundle", "$2.99"}, {"removeAds", "$3.99"}};
+    for (const auto& [id, price] : prices) store.SetProduct(id, {{price, 1.0, "USD", id, ""}, true, std::nullopt, 30});
+    Corvane::BootTrace trace;
+    BootWith(Corvane::Consent::GRANTED, false);
+    Step(5);
+    Corvane::PopupManager::instance->Show("store", {}, Corvane::Params(), false);
+    Step(90);
+    ASSERT_EQ(Corvane::PopupManager::instance->currentPopupName(), "store");
+    Keep("store");
+    EXPECT_TRUE(PixelIs(m_shot, 4, 636, {7, 10, 18}, 3));  // the splash under the dimmer
+    EXPECT_TRUE(PixelIs(m_shot, 17, 320, PANEL, 3));       // the store's panel along its left side
+}
 
 // A new player's first match, straight from the splash, and its two popups over the running match.
 class MatchGalleryTest : public ScreensGalleryTest, public ::testing::WithParamInterface<const char*> {};
