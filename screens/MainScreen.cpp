@@ -90,6 +90,16 @@ void MainScreen::OnButtonClicked(const std::string& name) {
                 if (MainScreen* alive = self.get()) alive->Refresh();
             },
             Params(), false);
+    } else if (name == COIN_COUNTER) {
+        // The coins lead to the store; what was bought shows once it closes.
+        if (!PopupManager::instance) return;
+        Engine::Ref<MainScreen> self = this;
+        PopupManager::instance->Show(
+            STORE_POPUP,
+            [self](bool, const Params&) {
+                if (MainScreen* alive = self.get()) alive->Refresh();
+            },
+            Params(), false);
     }
 }
 

@@ -52,6 +52,7 @@ public:
     static constexpr const char* BONUS_FTUE_BUTTON = "BonusFTUEButton";
     static constexpr const char* DAILY_TASKS_CONTAINER = "DailyTasksContainer";
     static constexpr const char* SETTINGS_POPUP = "settings";
+    static constexpr const char* STORE_POPUP = "store";
     static constexpr const char* BONUS_FTUE_POPUP = "bonusFtue";
 
     // ---- screen callbacks

@@ -326,7 +326,10 @@ def top_bar():
         slot("PlayerAvatar", (-400, 0), (220, 220),
              nested(GENERAL + "PlayerAvatar", "PlayerAvatar",
                     components=[image("#00000001", raycast=True), button(), press(), sound()])),
-        slot("CoinCounter", (-80, 40), (300, 96), nested(GENERAL + "CoinCounter", "CoinCounter")),
+        # A tap on the coins opens the store.
+        slot("CoinCounter", (-80, 40), (300, 96),
+             nested(GENERAL + "CoinCounter", "CoinCounter",
+                    components=[image("#00000001", raycast=True), button(), press(), sound()])),
         slot("TrophyCounter", (-80, -70), (300, 96), nested(GENERAL + "TrophyCounter", "TrophyCounter")),
         node("SettingsButton", [rect(pos=(420, 0), size=(150, 150)), image(HEADER, PICTURES + "Disc", raycast=True),
                                 button(), press(), sound()], [

@@ -19,6 +19,7 @@
 #include "sdk/ads/LocalAdMediation.h"
 #include "sdk/purchasing/LocalPurchaseService.h"
 #include "services/ads/AdvertisingManager.h"
+#include "tests/screens/MainScreenFixture.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TimeServiceReply.h"
@@ -342,6 +343,26 @@ TEST_P(FreeCoinsDeniedTest, WithoutConsentTheConfirmationComesFirstAndOnlyAnAcce
 INSTANTIATE_TEST_SUITE_P(Answers, FreeCoinsDeniedTest,
                          ::testing::Values(DeniedCase{"AcceptButton", true}, DeniedCase{"DeclineButton", false}),
                          [](const auto& info) { return std::string(info.param.answer); });
+
+// ---- the way in
+
+class StoreFromMainTest : public MainScreenFixture {};
+
+TEST_F(StoreFromMainTest, ATapOnTheMainScreensCoinsOpensTheStoreInFullView) {
+    ASSERT_TRUE(BootToMain());
+    RunFor(1.0);
+    ASSERT_EQ(CurrentPopup(), "");
+    ASSERT_TRUE(UiDriver::Tap("TopBar/CoinCounterSlot/CoinCounter"));
+    RunFor(0.6);
+    ASSERT_EQ(CurrentPopup(), "store");
+    auto* store = dynamic_cast<Corvane::StorePopup*>(popups().GetPopup("store"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->panel()->fullView());
+    ASSERT_TRUE(UiDriver::Key("Escape"));
+    Step();
+    EXPECT_EQ(CurrentPopup(), "");
+    EXPECT_EQ(CurrentScreen(), "main");
+}
 
 }  // namespace
 }  // namespace ScreensTest
