@@ -11,6 +11,7 @@ AvatarSelectionPopupElement* AvatarSelectionPopupElement::Create(Engine::Node& p
                                                                  int index, Callback clickCallback) {
     Engine::Node* node = Engine::Resources::Instantiate(PREFAB_PATH, &parent);
     if (!node) return nullptr;
+    node->SetName(avatar.id);
     node->transform().SetLocalScale({1, 1, 1});
     node->transform().SetLocalPosition({0, 0, 0});
     auto* element = node->GetComponent<AvatarSelectionPopupElement>();

@@ -17,7 +17,8 @@ public:
 
     static constexpr const char* PREFAB_PATH = "Prefabs/UI/Elements/Popups/AvatarSelectionPopupElement";
 
-    // Instantiates the element under `parent` (scale 1, position 0) and initialises it.
+    // Instantiates the element under `parent` (scale 1, position 0), names its object by the avatar's id and
+    // initialises it.
     static AvatarSelectionPopupElement* Create(Engine::Node& parent, const AvatarProperties& avatar, int index,
                                                Callback clickCallback);
 
