@@ -100,7 +100,10 @@ void PostMatchScreen::OnShow(const Params& param) {
         else
             m_lostBooster->Hide();
     }
-    Hud::SetActive(m_lostBoosterCount.get(), showLost && m_lostBooster && m_lostBooster->node().activeSelf());
+    const bool cardShown = showLost && m_lostBooster && m_lostBooster->node().activeSelf();
+    Hud::SetActive(m_lostBoosterCount.get(), cardShown);
+    // Without a spent booster its caption would stand alone: the whole row goes.
+    Hud::SetActive(m_lostBoosterContainer.get(), cardShown);
 
     m_animationEvents = AnimatorEventDispatcher::OnEventString.Subscribe(
         this, [this](Engine::Animator* animator, const std::string& value) { OnAnimationEvent(animator, value); });

@@ -345,7 +345,7 @@ def result_banner(name, string_id, value, color, sub=None):
     children = [node("Ribbon", [rect(size=(900, 190)), image(color)]),
                 node("Title", [rect(size=(880, 170))] + label(value, 92, style="Bold", string_id=string_id))]
     if sub:
-        children.append(node("Reason", [rect(pos=(0, -140), size=(900, 70))] +
+        children.append(node("Reason", [rect(pos=(0, -125), size=(900, 60))] +
                              label(sub[1], 40, "#FFFFFFCC", string_id=sub[0])))
     return node(name, [rect(size=(900, 190))], children, active=False)
 
@@ -365,7 +365,7 @@ def post_player(name, x, is_player):
             node("Badge", [stretch(), image(WHITE, pic("RisingStar"))])]),
     ]
     if is_player:
-        children.append(node("PlayerName", [rect(pos=(0, -200), size=(320, 70))] +
+        children.append(node("PlayerName", [rect(pos=(0, -190), size=(320, 60))] +
                              label("You", 44, style="Bold", string_id="nicknameYou")))
     return node(name, [rect(pos=(x, 0), size=(300, 300))], children)
 
@@ -407,25 +407,25 @@ def post_match_screen():
                               ("postMatchOpponentQuit", "Your opponent left the match.")),
                 result_banner("ResultYouLose", "postMatchDefeat", "Defeat", RED),
                 result_banner("ResultYouGaveUp", "postMatchGaveUp", "You gave up", GREY,
-                              ("postMatchPlayerQuit", "You left the match."))], size=(900, 190), pos=(0, 700)),
-            node("StarsContainer", [rect(pos=(0, 470), size=(600, 200)), group(0, blocks=False), FADE,
+                              ("postMatchPlayerQuit", "You left the match."))], size=(900, 190), pos=(0, 760)),
+            node("StarsContainer", [rect(pos=(0, 480), size=(600, 200)), group(0, blocks=False), FADE,
                                     animator("PostMatchStars")], [
                 star_slot(1, -190, -10, 150), star_slot(2, 0, 20, 190), star_slot(3, 190, -10, 150)]),
             fade_group("Players", [post_player("PlayerElement", -260, True),
-                                   post_player("OpponentElement", 260, False)], size=(1000, 360), pos=(0, 170)),
+                                   post_player("OpponentElement", 260, False)], size=(1000, 360), pos=(0, 200)),
             fade_group("Scores", [scores("WinScoresContainer", True), scores("LoseScoresContainer", False)],
-                       size=(1000, 320), pos=(0, -220)),
-            node("TrophyContainer", [rect(pos=(0, -470), size=(600, 130)), group(0, blocks=False), FADE], [
+                       size=(1000, 320), pos=(0, -200)),
+            node("TrophyContainer", [rect(pos=(0, -430), size=(600, 120)), group(0, blocks=False), FADE], [
                 node("Panel", [stretch(), image("#00000044")]),
                 node("Icon", [rect((0, 0.5), pos=(80, 0), size=(110, 110)), image(WHITE, pic("Trophy"))]),
                 node("Label", [rect((0, 0.5), pos=(290, 0), size=(260, 80))] +
                      label("Trophies", 40, "#FFFFFFCC", "MiddleLeft", string_id="postMatchTrophies")),
                 node("TrophyCount", [rect((1, 0.5), pos=(-90, 0), size=(160, 100)), plain("0", 64, GOLD, style="Bold"),
                                      {"type": "AnimatedCounter", "minValue": 0, "maxValue": 0, "format": "+{0}"}])]),
-            node("LostBoosterContainer", [rect(pos=(0, -640), size=(600, 150)), group(0, blocks=False), FADE], [
+            node("LostBoosterContainer", [rect(pos=(0, -570), size=(600, 130)), group(0, blocks=False), FADE], [
                 node("Label", [rect((0, 0.5), pos=(180, 0), size=(340, 80))] +
                      label("Booster used", 40, "#FFFFFFCC", "MiddleLeft", string_id="postMatchBoosterUsed")),
-                node("LostBooster", [rect((1, 0.5), pos=(-170, 0), size=(130, 130)), {"type": "BoosterCard"}], [
+                node("LostBooster", [rect((1, 0.5), pos=(-170, 0), size=(120, 120)), {"type": "BoosterCard"}], [
                     node("FrameBronze", [stretch(), image(BRONZE)], active=False),
                     node("FrameSilver", [stretch(), image(SILVER)], active=False),
                     node("FrameGold", [stretch(), image(GOLD)], active=False),
@@ -434,10 +434,10 @@ def post_match_screen():
                 node("LostBoosterCount", [rect((1, 0.5), pos=(-60, -40), size=(90, 70)),
                                           plain("-1", 48, RED, style="Bold")])]),
             fade_group("Buttons", [
-                big_button("ContinueButton", GREEN, None, "Continue", (0, 0), text_name="Text"),
-                node("BackButton", [rect(pos=(0, -170), size=(420, 110)), image("#FFFFFF22", raycast=True)] +
+                big_button("ContinueButton", GREEN, None, "Continue", (0, 60), size=(600, 150), text_name="Text"),
+                node("BackButton", [rect(pos=(0, -90), size=(420, 100)), image("#FFFFFF22", raycast=True)] +
                      button(), [node("Label", [stretch()] + label("No thanks", 44, string_id="postMatchNoThanks"))],
-                     active=False)], size=(700, 400), pos=(0, -820)),
+                     active=False)], size=(700, 300), pos=(0, -780)),
         ], active=False),
     ])
 
@@ -480,7 +480,7 @@ def pre_match_tile():
 
 
 def streak_row(name, string_id, value, y):
-    return node(name + "Row", [rect(pos=(220, y), size=(460, 90))], [
+    return node(name + "Row", [rect(pos=(0, y), size=(500, 90))], [
         node("Icon", [rect((0, 0.5), pos=(40, 0), size=(70, 70)), image(WHITE, pic("Streak"))]),
         node("Label", [rect((0, 0.5), pos=(210, 0), size=(260, 80))] +
              label(value, 38, "#FFFFFFCC", "MiddleLeft", string_id=string_id)),
@@ -548,11 +548,16 @@ def avatar_element():
     return node("AvatarSelectionPopupElement", [rect(size=(190, 190))], [
         node("Unlocked", [stretch(), image("#00000000", raycast=True), {"type": "Button", "transition": "None"},
                           {"type": "ButtonSoundPlayer"}], [
-            node("Selected", [stretch(), image(GOLD)], [
-                node("Check", [rect((1, 0), pos=(-24, 24), size=(56, 56)), image(WHITE, pic("Check"))])],
-                 active=False),
             node("Back", [stretch(8), image(PANEL_DARK)]),
-            node("Avatar", [stretch(12), raw()])]),
+            node("Avatar", [stretch(12), raw()]),
+            # The mark: a gold rim around the picture and a tick in its corner.
+            node("Selected", [stretch()], [
+                node("Top", [rect((0, 1), (1, 1), pos=(0, -5), size=(0, 10)), image(GOLD)]),
+                node("Bottom", [rect((0, 0), (1, 0), pos=(0, 5), size=(0, 10)), image(GOLD)]),
+                node("Left", [rect((0, 0), (0, 1), pos=(5, 0), size=(10, 0)), image(GOLD)]),
+                node("Right", [rect((1, 0), (1, 1), pos=(-5, 0), size=(10, 0)), image(GOLD)]),
+                node("Check", [rect((1, 0), pos=(-30, 30), size=(60, 60)), image(WHITE, pic("Check"))])],
+                 active=False)]),
         node("Locked", [stretch()], [
             node("Back", [stretch(8), image(PANEL_DARK)]),
             node("LockedAvatar", [stretch(12), raw("#FFFFFF40")]),

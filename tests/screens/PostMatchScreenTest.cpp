@@ -308,6 +308,7 @@ TEST_F(PostMatchTest, TheSpentBoosterShowsWithItsCountOnEveryShowingThatHasOne) 
         ShowWith(LevelResult::PLAYER_WON, 3);
         EXPECT_EQ(Part("LostBooster")->activeSelf(), c.shown) << what;
         EXPECT_EQ(Part("LostBoosterCount")->activeSelf(), c.shown) << what;
+        EXPECT_EQ(Part("LostBoosterContainer")->activeSelf(), c.shown) << what;
         // The player's own card shows the booster whatever the gate says.
         EXPECT_EQ(Part("PlayerElement/Booster")->activeSelf(), c.spent != BoosterType::NONE) << what;
     }

@@ -6,12 +6,15 @@
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "engine/core/SceneManager.h"
+#include "match/Level.h"
 #include "profile/Profile.h"
+#include "profile/ProgressGateManager.h"
 #include "screens/TargetedAdsPopup.h"
 #include "sdk/purchasing/LocalPurchaseService.h"
 #include "tests/app/window/WindowTestFixture.h"
 #include "ui/navigation/Params.h"
 #include "ui/navigation/PopupManager.h"
+#include "ui/navigation/ScreenManager.h"
 
 namespace WindowTests {
 namespace {
@@ -120,6 +123,55 @@ TEST_P(MatchGalleryTest, TheMatchAndItsPopupsShowOverThePile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Match, MatchGalleryTest, ::testing::Values("match", "quickSettings", "levelQuitConfirmation"));
+
+// Around the match: the first match given up leads to the post-match screen; a player with boosters in
+// stock sees the pre-match screen, and over it the avatar and nickname popups it opens.
+class MatchFlowGalleryTest : public ScreensGalleryTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MatchFlowGalleryTest, TheScreenShowsAsThePlayerMeetsIt) {
+    Corvane::BootTrace trace;
+    BootWith(Corvane::Consent::GRANTED, true);
+    for (int frame = 0; frame < 120 && Corvane::BootTrace::CurrentScreen() != "match"; ++frame) Step(1);
+    ASSERT_EQ(Corvane::BootTrace::CurrentScreen(), "match");
+    Step(150);
+    const std::string id = GetParam();
+    if (id == "postMatch") {
+        Corvane::Level* level = Engine::SceneManager::FindComponentOfType<Corvane::Level>(true);
+        ASSERT_NE(level, nullptr);
+        level->Abort();
+        for (int frame = 0; frame < 600 && Corvane::BootTrace::CurrentScreen() != "postMatch"; ++frame) Step(1);
+        ASSERT_EQ(Corvane::BootTrace::CurrentScreen(), "postMatch");
+        Step(240);  // the result animation has played
+        Keep(id);
+        EXPECT_TRUE(PixelIs(m_shot, 4, 4, {59, 43, 79}, 3));  // the background of a match given up
+        return;
+    }
+    Corvane::Profile& profile = Corvane::Profile::instance();
+    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::BOOSTERS, true);
+    profile.boosters().Add(Corvane::BoosterType::LIGHTNING_STORM, 3);
+    profile.boosters().Add(Corvane::BoosterType::MAGIC_WAND, 0);
+    profile.boosters().Add(Corvane::BoosterType::MAGIC_TIME, 1);
+    profile.boosters().SetSelected(Corvane::BoosterType::MAGIC_WAND);
+    profile.player().SetNickname("GoldOwl07");
+    profile.player().stats().currentWinStreak = 4;
+    profile.player().stats().longestWinStreak = 9;
+    Corvane::ScreenManager::instance->SetScreen("preMatch", true);
+    Step(30);
+    ASSERT_EQ(Corvane::BootTrace::CurrentScreen(), "preMatch");
+    if (id != "preMatch") {
+        Corvane::PopupManager::instance->Show(id, {}, Corvane::Params(), false);
+        Step(60);
+        ASSERT_EQ(Corvane::PopupManager::instance->currentPopupName(), id);
+    }
+    Keep(id);
+    if (id == "preMatch")
+        EXPECT_TRUE(PixelIs(m_shot, 4, 4, {27, 42, 74}, 3));  // the screen's background at the bottom
+    else
+        EXPECT_TRUE(PixelIs(m_shot, 30, 320, PANEL, 3));  // the dialog's panel beside its content
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, MatchFlowGalleryTest,
+                         ::testing::Values("postMatch", "preMatch", "avatarSelection", "nicknameSelection"));
 
 }  // namespace
 }  // namespace WindowTests
