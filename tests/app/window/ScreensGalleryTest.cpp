@@ -6,6 +6,7 @@
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/TutorialSequences.h"
 #include "match/Level.h"
 #include "profile/Profile.h"
 #include "profile/ProgressGateManager.h"
@@ -131,6 +132,9 @@ class MatchFlowGalleryTest : public ScreensGalleryTest, public ::testing::WithPa
 TEST_P(MatchFlowGalleryTest, TheScreenShowsAsThePlayerMeetsIt) {
     Corvane::BootTrace trace;
     BootWith(Corvane::Consent::GRANTED, true);
+    // A player past the first lessons, the main screen still closed: the splash still leads into a match.
+    Corvane::TutorialSequences::CompleteMainSequences();
+    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, false);
     for (int frame = 0; frame < 120 && Corvane::BootTrace::CurrentScreen() != "match"; ++frame) Step(1);
     ASSERT_EQ(Corvane::BootTrace::CurrentScreen(), "match");
     Step(150);
