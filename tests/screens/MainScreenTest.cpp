@@ -3,16 +3,22 @@
 // box from its button through its overlay.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/ResourceFiles.h"
+#include "foundation/Config.h"
+#include "foundation/Json.h"
 #include "foundation/StringManager.h"
 #include "foundation/TutorialButtonFilter.h"
 #include "profile/Profile.h"
 #include "profile/ProgressGateManager.h"
+#include "progression/BonusFtueManager.h"
 #include "progression/FreeBoosterBoxManager.h"
 #include "screens/BonusFtueButton.h"
 #include "screens/DailyTasksVisual.h"
@@ -21,6 +27,7 @@
 #include "screens/MainScreen.h"
 #include "tests/screens/MainScreenFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/navigation/ScreenManager.h"
 
 namespace ScreensTest {
@@ -173,6 +180,43 @@ TEST_F(MainScreenTest, TheDailyBarAppearsInIdleWhenItsGateOpensWhileTheScreenIsS
     ProgressGateManager::SetOpen(ProgressGate::DAILY_TASKS, true);
     EXPECT_EQ(daily->state(), Corvane::DailyTasksVisual::State::IDLE);
     EXPECT_TRUE(UiDriver::IsShown("DailyTasksContainer"));
+}
+
+// A feature that says it opened its popup when none came up (here the seven-day bonus, whose popup the
+// registry of this copy of the resources lacks) is passed over for the showing: the screen still idles.
+class UnregisteredPopupTest : public MainScreenTest {
+protected:
+    Engine::RuntimeOptions Options() override {
+        const std::string copy = m_folder.Path("resources");
+        std::filesystem::copy(Engine::ResourceFiles::folder(), copy, std::filesystem::copy_options::recursive);
+        const std::string registry = copy + "/JSON/UI/Popups.json";
+        Corvane::Json popups;
+        {
+            std::ifstream in(registry);
+            popups = Corvane::Json::parse(in);
+        }
+        popups["popups"].erase("bonusFtue");
+        std::ofstream(registry) << popups.dump(2);
+        Engine::RuntimeOptions options = MainScreenTest::Options();
+        options.resourcesFolder = copy;
+        return options;
+    }
+
+private:
+    TestSupport::TempFolder m_folder;
+};
+
+TEST_F(UnregisteredPopupTest, AFeatureWhosePopupNeverOpensDoesNotHoldTheScreenBeforeIdle) {
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(BootToMain([](Corvane::Profile& profile) {
+        Corvane::Config::instance().SetValue("bonusFtue.enabled", true);
+        ProgressGateManager::SetOpen(ProgressGate::BONUS_FTUE, true);
+        profile.bonusFtue().SetLastClaimedDay(0);
+    }));
+    ASSERT_TRUE(Corvane::BonusFtueManager::instance->rewardsPending());
+    ASSERT_TRUE(RunUntilIdle(2.0));
+    EXPECT_EQ(CurrentPopup(), "");
+    EXPECT_TRUE(log.Contains("none opened", Engine::LogLevel::WARNING));
 }
 
 // ---- the free booster box ------------------------------------------------------------------------------
