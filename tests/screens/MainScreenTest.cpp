@@ -344,6 +344,40 @@ INSTANTIATE_TEST_SUITE_P(Taps, BoxOpeningTest,
                                            OpeningCase{"DoubleTapWhileOpening", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct DrawCase {
+    const char* name;
+    std::vector<Corvane::BoosterType> draws;
+    std::vector<bool> cardsShown;  // Booster01..03
+};
+
+class BoxDrawsTest : public FreeBoosterBoxTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(BoxDrawsTest, TheOverlayShowsACardPerDrawnTypeItHasAndRunsTheSameStates) {
+    ASSERT_TRUE(BootWithBox(Engine::TimeSpan(1, 0, 0)));
+    TestSupport::LogCapture log;
+    Corvane::FreeBoosterBoxOverlay* overlay = Corvane::FreeBoosterBoxOverlay::Show(GetParam().draws);
+    ASSERT_NE(overlay, nullptr);
+    std::vector<bool> shown;
+    for (const char* card : {"Booster01", "Booster02", "Booster03"})
+        shown.push_back(UiDriver::Find(card)->activeSelf());
+    EXPECT_EQ(shown, GetParam().cardsShown);
+    EXPECT_EQ(log.Contains("no card for booster 4", Engine::LogLevel::WARNING), GetParam().draws.size() > 3);
+    ASSERT_TRUE(RunUntil([&] { return overlay->state() == BoxState::ANIMATING_IDLE_CLOSE; }, 2.0));
+    ASSERT_TRUE(TapOverlay());
+    ASSERT_TRUE(RunUntil([&] { return overlay->state() == BoxState::ANIMATING_IDLE_OPEN; }, 2.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BoxDrawsTest,
+    ::testing::Values(DrawCase{"None", {}, {false, false, false}},
+                      DrawCase{
+                          "OneTypeTwice", {Corvane::BoosterType::FAN, Corvane::BoosterType::FAN}, {true, true, false}},
+                      DrawCase{"MoreTypesThanCards",
+                               {Corvane::BoosterType::FAN, Corvane::BoosterType::MAGIC_WAND,
+                                Corvane::BoosterType::LASER_BEAMS, Corvane::BoosterType::MAGIC_TIME},
+                               {true, true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FreeBoosterBoxTest, WithoutTheTrustedClockTheButtonIsOfflineWithItsText) {
     ASSERT_TRUE(BootWithBox(Engine::TimeSpan(1, 0, 0)));
     ASSERT_EQ(button()->state(), ButtonState::IDLE);
