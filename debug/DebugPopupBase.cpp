@@ -72,7 +72,10 @@ void DebugPopupBase::ClearContent(Engine::Transform* container) {
     const std::vector<Engine::Node*> children = container->node().children();
     for (Engine::Node* child : children) {
         if (!child || child->destroyed()) continue;
+        // Off and out of the content at once (the page's lists and the layout stop seeing it), freed at the
+        // end of the frame.
         child->SetActive(false);
+        child->SetParent(nullptr, false);
         Engine::Destroy(child);
     }
 }

@@ -72,8 +72,8 @@ public:
     std::vector<DebugControl*> controls() const;
     bool shown() const { return static_cast<bool>(m_closeCallback); }
 
-    // Throws away every object under `container` (at the end of the frame; hidden and out of the lists
-    // at once, since a row may be in the middle of its own event).
+    // Throws away every object under `container`: taken out of it and hidden at once, freed at the end of
+    // the frame (a row may be in the middle of its own event).
     static void ClearContent(Engine::Transform* container);
 
 protected:

@@ -12,7 +12,9 @@
 #include "debug/DebugPopupContainer.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Preferences.h"
+#include "foundation/TutorialSequences.h"
 #include "profile/Profile.h"
+#include "profile/ProgressGateManager.h"
 #include "tests/support/GameFixture.h"
 #include "ui/navigation/PopupManager.h"
 
@@ -41,6 +43,9 @@ protected:
         }
         Corvane::Profile::instance().settings().general().SetConsent(Corvane::Consent::GRANTED);
         Corvane::Profile::instance().player().SetTermsAccepted(true);
+        // The first match's lessons would cover the screen; the menu's tests start past them.
+        Corvane::TutorialSequences::CompleteMainSequences();
+        Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, false);
         Step(3);
         m_saves = Corvane::Profile::OnPostSave.Subscribe(nullptr, [this](bool) { ++m_saveCount; });
         return true;

@@ -10,12 +10,17 @@
 #include "debug/DebugButtonControl.h"
 #include "debug/DebugEntryControl.h"
 #include "debug/DebugMainPopup.h"
+#include "debug/DebugMarketingPopup.h"
 #include "debug/DebugPopupContainer.h"
 #include "debug/DebugSearchControl.h"
+#include "debug/DebugToggleSwitchControl.h"
 #include "engine/platform/Utf8.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "screens/MatchScreen.h"
 #include "tests/debug/DebugFixture.h"
 #include "tests/support/UiDriver.h"
+#include "ui/navigation/ScreenManager.h"
 
 namespace DebugTest {
 namespace {
@@ -308,6 +313,106 @@ TEST_F(DebugMenuTest, AToastDuringAToastStartsAgainWithTheNewText) {
     EXPECT_TRUE(container.toastTweener()->playing());
     RunFor(0.1);
     EXPECT_LT(container.toastTweener()->node().GetComponent<Engine::CanvasGroup>()->alpha(), 0.5f);
+}
+
+TEST_F(DebugMenuTest, APopupClosingOverAPageLeavesANewMainPageThere) {
+    ASSERT_TRUE(BootQuietly());
+    Corvane::Cheats::SetUnlocked(true);
+    auto page = std::make_shared<ClosingPage>();
+    Open("debugEntry", Params::Of("content", Corvane::DebugPopupBase::Content(page)));
+    std::optional<Closed> rated;
+    Open("rateUs", Params(), &rated);
+    ASSERT_EQ(CurrentPopup(), "rateUs");
+    ASSERT_TRUE(UiDriver::Key("Escape"));
+    RunFor(1.0);
+    ASSERT_EQ(CurrentPopup(), "debugEntry");
+    EXPECT_NE(Main("debugEntry"), nullptr);
+    EXPECT_EQ(Container("debugEntry")->titleText()->text(), "Debug");
+    EXPECT_EQ(Shown(*Main("debugEntry")).size(), 24u);
+}
+
+TEST_F(DebugMenuTest, TheSettingsDebugButtonOpensTheMenuOnlyWhileTheLockIsOpen) {
+    ASSERT_TRUE(BootQuietly());
+    Open("settings");
+    ASSERT_EQ(CurrentPopup(), "settings");
+    ASSERT_TRUE(UiDriver::Tap("DebugButton"));
+    RunFor(1.0);
+    EXPECT_EQ(CurrentPopup(), "settings");
+
+    Corvane::Cheats::SetUnlocked(true);
+    ASSERT_TRUE(UiDriver::Tap("DebugButton"));
+    RunFor(1.0);
+    ASSERT_EQ(CurrentPopup(), "debug");
+    EXPECT_EQ(Container("debug")->titleText()->text(), "Debug");
+    EXPECT_EQ(Shown(*Main()).size(), 24u);
+    ASSERT_TRUE(UiDriver::Key("Escape"));
+    RunFor(1.0);
+    EXPECT_EQ(CurrentPopup(), "settings");
+}
+
+TEST_F(DebugMenuTest, TheScoreboardsLongPressOpensTheMenuOnlyWhileTheLockIsOpen) {
+    ASSERT_TRUE(BootQuietly());
+    auto match = [] {
+        return Corvane::ScreenManager::instance
+                   ? dynamic_cast<Corvane::MatchScreen*>(Corvane::ScreenManager::instance->GetScreen("match"))
+                   : nullptr;
+    };
+    for (int frame = 0; frame < 1200 && !(match() && match()->state() == Corvane::MatchScreen::State::IDLE); ++frame)
+        Step();
+    ASSERT_TRUE(match() && match()->state() == Corvane::MatchScreen::State::IDLE);
+    ASSERT_TRUE(UiDriver::Hold("Scoreboard", 1.2));
+    EXPECT_EQ(CurrentPopup(), "");
+    EXPECT_FALSE(match()->level()->paused());
+
+    Corvane::Cheats::SetUnlocked(true);
+    ASSERT_TRUE(UiDriver::Hold("Scoreboard", 1.2));
+    RunFor(1.0);
+    EXPECT_EQ(CurrentPopup(), "debug");
+    EXPECT_TRUE(match()->level()->paused());
+}
+
+TEST_F(DebugMenuTest, APageRebuildsAndRefreshesItsRowsAndDoesNothingBeforeItIsShown) {
+    int refreshed = 0;
+    class CountingPage final : public Corvane::DebugPopupBase {
+    public:
+        explicit CountingPage(int& reads) : m_reads(reads) {}
+        std::string title() const override { return "Counting"; }
+        void CreateControls(Engine::Transform* parent) override {
+            Corvane::DebugToggleSwitchControl::Create(
+                parent, "Hidden switch", [this] { return ++m_reads > 0; }, [](bool) {}, true, true);
+            parent->node().children().back()->SetActive(false);
+            Corvane::DebugButtonControl::Create(parent, "Tap", {}, true, true);
+        }
+
+    private:
+        int& m_reads;
+    };
+    auto page = std::make_shared<CountingPage>(refreshed);
+    // Never shown: no toast, no close, no rows.
+    page->ShowToast("nobody sees this");
+    page->Close(true);
+    EXPECT_TRUE(page->controls().empty());
+
+    ASSERT_TRUE(BootQuietly());
+    Corvane::Cheats::SetUnlocked(true);
+    Open("debugEntry", Params::Of("content", Corvane::DebugPopupBase::Content(page)));
+    ASSERT_EQ(page->controls().size(), 2u);
+    const int before = refreshed;
+    page->Refresh();
+    EXPECT_EQ(refreshed, before + 1);  // the inactive switch too
+    page->Reload();
+    EXPECT_EQ(page->controls().size(), 2u);  // only the new rows
+    EXPECT_EQ(page->contentContainer()->node().childCount(), 2);
+    for (Engine::ScrollRect* scroll : Container("debugEntry")->node().GetComponentsInChildren<Engine::ScrollRect>(true))
+        EXPECT_EQ(scroll->scrollSensitivity(), 20.0f);
+    EXPECT_FALSE(m_closed.has_value());
+}
+
+TEST(DebugMarketingPage, HasItsTitleAndNoRows) {
+    Corvane::DebugMarketingPopup page;
+    EXPECT_EQ(page.title(), "Marketing");
+    EXPECT_TRUE(page.keywords().empty());
+    EXPECT_TRUE(page.showBackButton());
 }
 
 }  // namespace
