@@ -18,9 +18,8 @@ bool DebugSearchControl::Init(OnChanged onChanged, OnSubmitted onSubmitted) {
     m_resetButton = RequireComponent<Engine::Button>(node(), "SearchResetButton");
     if (!m_inputField || !m_resetButton) return false;
 
-    // Listeners a page added earlier go; the field and the button answer only to this row.
+    // Change and reset listeners added earlier go; those two answer only to this row.
     m_inputField->onValueChanged.RemoveAllListeners();
-    m_inputField->onSubmit.RemoveAllListeners();
     m_resetButton->onClick.RemoveAllListeners();
     m_inputField->onValueChanged.AddListener([this](const std::string& text) { OnTextChanged(text); });
     m_inputField->onSubmit.AddListener([this](const std::string& text) { OnSubmit(text); });
