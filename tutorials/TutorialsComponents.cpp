@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "tutorials/BasicGameplayTutorial.h"
+#include "tutorials/ScreenTutorialsComponents.h"
 #include "tutorials/TutorialBackground.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialStep.h"
@@ -17,6 +18,7 @@ void RegisterTutorialsComponents() {
     Engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
     Engine::ComponentRegistry::Register<TutorialVisual>("TutorialVisual");
     Engine::ComponentRegistry::Register<TutorialVisualMotion>("TutorialVisualMotion");
+    RegisterScreenTutorialsComponents();
 }
 
 }  // namespace Corvane
