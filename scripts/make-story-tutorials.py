@@ -20,6 +20,8 @@ PANEL = "#24365EF2"
 ACCENT = "#FFC83DFF"
 WHITE = "#FFFFFFFF"
 DIM = "#050A18A6"
+# Popups sort at 10, the fade cover at 20.
+SORTING_ORDER = 15
 FRIEND = ("Textures/Avatars/Friend", "storyTutorialFriendName")
 TRAINER = ("Textures/Avatars/StageHelper", "storyTutorialTrainerName")
 
@@ -115,7 +117,10 @@ def sequence(name, component, steps):
                 node("Spotlight", [stretch()])]
     children += [step(i, *visuals) for i, visuals in enumerate(steps)]
     children.append(node("SpotlightFront", [stretch()]))
-    write_json("Prefabs/Tutorials/" + name, node(name, [stretch(), {"type": component}], children))
+    # Drawn above the popups (and below the fade cover and the busy and offline overlays), so the dim covers
+    # an open popup and a popup lifted into "Spotlight" stands above its own background.
+    canvas = {"type": "Canvas", "overrideSorting": True, "sortingOrder": SORTING_ORDER}
+    write_json("Prefabs/Tutorials/" + name, node(name, [stretch(), canvas, {"type": component}], children))
 
 
 # Where the words stand beside the play button (bottom centre, 220 up) while the hand points at it.

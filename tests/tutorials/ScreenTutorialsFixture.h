@@ -34,6 +34,25 @@ protected:
         };
     }
 
+    // As BootToMain, but shows `screen` (as a fresh history) after the preparation, without the main screen.
+    bool BootToScreen(const std::string& screen, const std::function<void(Corvane::Profile&)>& prepare) {
+        if (screen == "main") return BootToMain(prepare);
+        if (!Boot()) return false;
+        Corvane::Profile& profile = Corvane::Profile::instance();
+        profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
+        profile.player().SetTermsAccepted(true);
+        Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, true);
+        if (!RunUntil(
+                [] { return Corvane::OnlineTimeManager::instance && Corvane::OnlineTimeManager::instance->ready(); },
+                5.0))
+            return false;
+        if (prepare) prepare(profile);
+        profile.Save();
+        Corvane::ScreenManager::instance->SetScreen(screen, Corvane::Params(), true);
+        Step();
+        return CurrentScreen() == screen;
+    }
+
     static Corvane::TutorialSequence* Sequence(const std::string& id) {
         Corvane::TutorialManager* manager = Corvane::TutorialManager::instance.get();
         return manager ? manager->GetSequence(id) : nullptr;
@@ -112,6 +131,14 @@ protected:
     static void TapBackground() {
         Engine::Vector2 centre;
         if (TestSupport::UiDriver::ScreenCentre("Tutorials", centre)) TestSupport::UiDriver::TapAt(centre);
+    }
+    // A tap where the node is, whatever covers it.
+    static void TapOver(std::string_view path) {
+        Engine::Vector2 point;
+        if (TestSupport::UiDriver::ScreenCentre(path, point))
+            TestSupport::UiDriver::TapAt(point);
+        else
+            ADD_FAILURE() << "no '" << path << "' on screen";
     }
 };
 
