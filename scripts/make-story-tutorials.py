@@ -85,10 +85,11 @@ def text_box(string_id, pos=(0, 0), size=(900, 300), anchor=(0.5, 0.5), speaker=
     text_inset = 40
     if speaker:
         portrait, name = speaker
-        children.append(node("Portrait", [rect((0, 1), (40, -40), (170, 170), (0, 1)),
+        side = min(170, size[1] - 110)  # room for the name below the picture
+        children.append(node("Portrait", [rect((0, 1), (40 + (170 - side) / 2, -36), (side, side), (0, 1)),
                                           {"type": "RawImage", "color": WHITE, "texture": portrait,
                                            "raycastTarget": False}]))
-        children.append(node("Speaker", [rect((0, 1), (125, -222), (230, 44), (0.5, 1))] +
+        children.append(node("Speaker", [rect((0, 1), (125, -(36 + side + 8)), (230, 44), (0.5, 1))] +
                              label(name, 30, ACCENT, style="Bold")))
         text_inset = 240
     body = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
@@ -178,20 +179,20 @@ def main():
         [text_box("storyTutorialAvatarFeedback", speaker=FRIEND, pos=(0, -520), size=(920, 300), anchor=(0.5, 1))],
         [text_box("storyTutorialAvatarPlay", **PLAY_WORDS), hand()],
     ])
-    # The box button sits on the right edge; the words stand to its left, the hand at its lower-left corner.
+    # The box button sits on the right edge with the hand at its lower-left corner; the words stand below both.
     sequence("FreeBoosterBoxTutorial", "FreeBoosterBoxTutorial", [
         [],
-        [text_box("storyTutorialFreeBoosterBox", speaker=TRAINER, pos=(-60, 60), size=(900, 300), tap=False),
+        [text_box("storyTutorialFreeBoosterBox", speaker=TRAINER, pos=(0, -170), size=(900, 300), tap=False),
          hand()],
     ])
     # Both stand where the continue button is (the code places them there).
     sequence("MatchLostTutorial", "MatchLostTutorial", [
         [],
-        [text_box("storyTutorialMatchLost", speaker=TRAINER, size=(920, 300))],
+        [text_box("storyTutorialMatchLost", speaker=TRAINER, size=(920, 250))],
     ])
     sequence("RisingStarTutorial", "RisingStarTutorial", [
         [],
-        [text_box("storyTutorialRisingStar", speaker=FRIEND, size=(920, 300))],
+        [text_box("storyTutorialRisingStar", speaker=FRIEND, size=(920, 250))],
     ])
 
 

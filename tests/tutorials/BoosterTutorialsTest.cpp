@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
+#include "foundation/Config.h"
 #include "profile/ProgressGateManager.h"
 #include "screens/PreMatchScreen.h"
+#include "screens/RewardOverlay.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/tutorials/ScreenTutorialsFixture.h"
 #include "tutorials/BoosterSelectionTutorial.h"
@@ -29,6 +32,17 @@ protected:
             if (lightningStorms > 0) p.boosters().Add(BoosterType::LIGHTNING_STORM, lightningStorms);
             p.boosters().SetSelected(BoosterType::LIGHTNING_STORM);
         });
+    }
+    // Steps until the main screen is idle, collecting every reward overlay the trophy road opens.
+    bool IdleClosingRewards() {
+        for (int guard = 0; guard < 600; ++guard) {
+            if (!Main()->animating()) return true;
+            if (auto* overlay = Engine::SceneManager::FindComponentOfType<Corvane::RewardOverlay>(true);
+                overlay && overlay->state() == Corvane::RewardOverlay::State::IDLE)
+                UiDriver::Tap(overlay->node().name() + "/Dim");
+            Step();
+        }
+        return false;
     }
     static Corvane::PreMatchScreen* PreMatch() { return ScreenOf<Corvane::PreMatchScreen>("preMatch"); }
     static Corvane::BoosterSelectionTutorial* Selection() {
@@ -89,6 +103,33 @@ TEST_F(BoosterTutorialsTest, TheLevelTwoRoadOpensTheFeaturesAndStartsTheMatchThr
     EXPECT_TRUE(Selection()->playButton()->transform().IsChildOf(Selection()->boosterElement()->transform()));
     EXPECT_EQ(StepReports(),
               (std::vector<std::string>{"Booster Unlocked: 00 Click On Play", "Booster Selection: 00 Click On Play"}));
+}
+
+// The trophies of the first two wins, moved along the real trophy road on the main screen, leave the
+// lesson its tile: an owned, selected Lightning Storm.
+TEST_F(BoosterTutorialsTest, TheRewardsOfTheFirstTwoWinsLeaveALightningStormToLift) {
+    int trophies = 0;  // read once the configuration has loaded
+    ASSERT_TRUE(BootToMain(AtLevel(1, [&](Corvane::Profile& p) {
+        trophies = Corvane::Config::instance().GetValue<int>("game.level.trophiesPerVictory", 0);
+        p.trophyProgress().SetPending(trophies);
+    })));
+    ASSERT_GT(trophies, 0);
+    Corvane::TutorialManager::instance->ForceSequenceComplete("friendIntro");  // its own lesson aside
+    ASSERT_TRUE(IdleClosingRewards());
+    Corvane::Profile& profile = Corvane::Profile::instance();
+    profile.player().SetLevel(2);
+    profile.trophyProgress().SetPending(trophies);
+    profile.Save();
+    Corvane::ScreenManager::instance->SetScreen("main", Corvane::Params(), true);
+    ASSERT_TRUE(IdleClosingRewards());
+    EXPECT_TRUE(profile.boosters().IsUnlocked(BoosterType::LIGHTNING_STORM));
+    EXPECT_GT(profile.boosters().Count(BoosterType::LIGHTNING_STORM), 0);
+    EXPECT_EQ(profile.boosters().selected(), BoosterType::LIGHTNING_STORM);
+
+    ASSERT_GE(RunUntilStep("boosterUnlocked", 1), 0.0);
+    ASSERT_TRUE(UiDriver::Tap("PlayButton"));
+    EXPECT_GE(RunUntilStep("boosterSelection", 1), 0.0);
+    EXPECT_TRUE(Selection()->InSpotlight(Selection()->playButton()));
 }
 
 struct NoLessonCase {
