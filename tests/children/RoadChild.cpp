@@ -139,7 +139,11 @@ void Settle() {
 // main screen stays closed as for a new player.
 void SkipLessons() {
     Corvane::TutorialSequences::CompleteMainSequences();
-    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, false);
+    // Completing the later menu lessons too opens what they unlock; a new player has none of it yet.
+    for (Corvane::ProgressGate gate :
+         {Corvane::ProgressGate::MAIN_SCREEN, Corvane::ProgressGate::PRE_MATCH, Corvane::ProgressGate::MATCH_START_UI,
+          Corvane::ProgressGate::COMBO, Corvane::ProgressGate::BOOSTERS, Corvane::ProgressGate::BONUS_ITEMS})
+        Corvane::ProgressGateManager::SetOpen(gate, false);
 }
 
 int Step(Engine::Runtime& runtime, const Options& options, KillSwitch& kill) {

@@ -21,8 +21,8 @@
 #include "screens/PostMatchScreen.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/MatchHudHarness.h"
+#include "tests/support/TutorialsDone.h"
 #include "tests/support/UiDriver.h"
-#include "tutorials/TutorialManager.h"
 #include "ui/navigation/ScreenManager.h"
 #include "ui/presentation/AnimatorEventDispatcher.h"
 
@@ -49,8 +49,7 @@ protected:
         Corvane::Profile::instance().player().SetTermsAccepted(true);
         // The screen on its own: the tutorials that comment on a finished match, or on the empty-handed
         // main screen it leads to, are done.
-        for (const char* tutorial : {"matchLost", "risingStar", "zeroBoosters"})
-            Corvane::TutorialManager::instance->ForceSequenceComplete(tutorial);
+        TestSupport::CompleteTutorials({"matchLost", "risingStar", "zeroBoosters"});
         ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 2.0));
         auto* match = ScreenOf<Corvane::MatchScreen>("match");
         ASSERT_TRUE(RunUntil([&] { return match->state() == Corvane::MatchScreen::State::IDLE; }, 5.0));

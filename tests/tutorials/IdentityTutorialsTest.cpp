@@ -77,8 +77,10 @@ TEST_F(IdentityTutorialsTest, TheAvatarPopupCannotBeClosedAndTheNewAvatarShowsBe
     ASSERT_EQ(CurrentPopup(), "avatarSelection");
     EXPECT_FALSE(UiDriver::IsShown("AvatarSelectionPopup/Window/CloseButton"));
     ASSERT_TRUE(UiDriver::Key("Escape"));
+    UiDriver::TapAt(Engine::Vector2(10.0f, 10.0f));  // the popups' dimmer, in a corner the window leaves free
     RunFor(0.5);
     EXPECT_EQ(CurrentPopup(), "avatarSelection");
+    EXPECT_TRUE(InStep("avatarSelection", 2));
 
     // Another owned avatar, chosen.
     Corvane::AvatarSelectionPopupElement* other = nullptr;
