@@ -133,8 +133,12 @@ TEST_P(MatchFlowGalleryTest, TheScreenShowsAsThePlayerMeetsIt) {
     Corvane::BootTrace trace;
     BootWith(Corvane::Consent::GRANTED, true);
     // A player past the first lessons, the main screen still closed: the splash still leads into a match.
+    // Completing the later menu lessons too opens what they unlock; this player has none of it yet.
     Corvane::TutorialSequences::CompleteMainSequences();
-    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, false);
+    for (Corvane::ProgressGate gate :
+         {Corvane::ProgressGate::MAIN_SCREEN, Corvane::ProgressGate::PRE_MATCH, Corvane::ProgressGate::COMBO,
+          Corvane::ProgressGate::BOOSTERS, Corvane::ProgressGate::BONUS_ITEMS})
+        Corvane::ProgressGateManager::SetOpen(gate, false);
     for (int frame = 0; frame < 120 && Corvane::BootTrace::CurrentScreen() != "match"; ++frame) Step(1);
     ASSERT_EQ(Corvane::BootTrace::CurrentScreen(), "match");
     Step(150);
