@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "profile/ProgressGateManager.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/tutorials/ScreenTutorialsFixture.h"
 #include "tutorials/TutorialBackground.h"
 #include "ui/navigation/PopupManager.h"
@@ -166,22 +167,22 @@ TEST_P(MainStoryRunTest, TapsLeadToThePlayStepWhereOnlyPlayAndSettingsActAndPlay
     EXPECT_EQ(StepReports(), c.reports);
 }
 
-// Any popup pauses the step (settings is the one the player can open from it).
-TEST_P(MainStoryRunTest, APopupHidesThePlayStepUntilItClosesWithoutMovingOn) {
+TEST_P(MainStoryRunTest, SettingsHidesThePlayStepUntilItsPopupClosesWithoutMovingOn) {
     const RunCase& c = GetParam();
     ASSERT_TRUE(BootToMain(AtLevel(c.level)));
     TapToPlayStep();
     RunFor(0.3);
     ASSERT_TRUE(StepVisualsShown(c.sequence));
 
-    Corvane::PopupManager::instance->Show("rateUs");
-    ASSERT_EQ(CurrentPopup(), "rateUs");
+    ASSERT_TRUE(UiDriver::Tap("SettingsButton"));
+    ASSERT_EQ(CurrentPopup(), "settings");
     RunFor(0.5);
     EXPECT_FALSE(StepVisualsShown(c.sequence));
     EXPECT_TRUE(InStep(c.sequence, c.playStep));
 
-    ASSERT_TRUE(Corvane::PopupManager::instance->Back());
+    ASSERT_TRUE(UiDriver::Tap("settings/Window/CloseButton"));
     RunFor(0.5);
+    EXPECT_EQ(CurrentPopup(), "");
     EXPECT_TRUE(StepVisualsShown(c.sequence));
     EXPECT_TRUE(InStep(c.sequence, c.playStep));
     EXPECT_FALSE(SavedAsCompleted(c.sequence));
@@ -214,10 +215,12 @@ TEST_F(MainStoryTest, AFriendIntroTapWithinHalfASecondIsIgnoredAndItsPlayStepOpe
 
     RunFor(0.2);
     ASSERT_FALSE(ProgressGateManager::IsOpen(ProgressGate::MATCH_START_UI));
+    TestSupport::EventRecorder gates;
+    gates.Record("gate", ProgressGateManager::OnProgressGateChanged,
+                 [](ProgressGate gate) { return std::string(Corvane::EnumName(gate)); });
     TapBackground();
     ASSERT_TRUE(InStep("friendIntro", 2));  // at once: no delay after the speech
-    EXPECT_TRUE(ProgressGateManager::IsOpen(ProgressGate::MATCH_START_UI));
-    EXPECT_TRUE(ProgressGateManager::IsOpen(ProgressGate::COMBO));
+    EXPECT_EQ(gates.Take(), (std::vector<std::string>{"gate(MATCH_START_UI)", "gate(COMBO)"}));
 }
 
 TEST_F(MainStoryTest, FriendIntroCompletedFromOutsideStillOpensTheMatchFeatures) {
