@@ -3,6 +3,7 @@
 #include "debug/Cheats.h"
 #include "debug/DebugFpsMeter.h"
 #include "debug/DebugPopupContainer.h"
+#include "debug/DebugPrototypePopup.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace Corvane {
@@ -11,6 +12,7 @@ void RegisterDebugComponents() {
     Engine::ComponentRegistry::Register<DebugPopupContainer>("DebugPopupContainer");
     Engine::ComponentRegistry::Register<DebugFpsMeter>("FpsMeterDisplay");
     Cheats::Install();
+    DebugPrototypePopup::InstallTuningPageFactory();
 }
 
 }  // namespace Corvane

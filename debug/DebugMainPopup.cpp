@@ -1,18 +1,30 @@
 #include "debug/DebugMainPopup.h"
 
+#include "debug/DebugAISimulationPopup.h"
 #include "debug/DebugAdvertisingPopup.h"
 #include "debug/DebugAvatarsPopup.h"
+#include "debug/DebugBonusFtuePopup.h"
+#include "debug/DebugBoostersPopup.h"
 #include "debug/DebugCloudSave.h"
 #include "debug/DebugConfigPopup.h"
+#include "debug/DebugDailyTasksPopup.h"
 #include "debug/DebugEmotesPopup.h"
+#include "debug/DebugFreeBoosterBoxPopup.h"
 #include "debug/DebugGeneralPopup.h"
 #include "debug/DebugNotificationsPopup.h"
-#include "debug/DebugPlaceholderPage.h"
+#include "debug/DebugPlayerStatsPopup.h"
+#include "debug/DebugProfilePopup.h"
 #include "debug/DebugProgressGatesPopup.h"
 #include "debug/DebugPurchasesPopup.h"
+#include "debug/DebugRatingPopup.h"
 #include "debug/DebugRemoteDataPopup.h"
 #include "debug/DebugSearchControl.h"
+#include "debug/DebugSegmentationPopup.h"
 #include "debug/DebugSpacerControl.h"
+#include "debug/DebugStagesPopup.h"
+#include "debug/DebugTimePopup.h"
+#include "debug/DebugTrophyProgressPopup.h"
+#include "debug/DebugTutorialsPopup.h"
 #include "debug/DebugVersionUpdatePopup.h"
 #include "engine/platform/TextCase.h"
 #include "foundation/NumberText.h"
@@ -21,10 +33,6 @@
 namespace Corvane {
 
 namespace {
-
-std::shared_ptr<DebugPopupBase> Page(const char* title, std::set<std::string> keywords = {}) {
-    return std::make_shared<DebugPlaceholderPage>(title, std::move(keywords));
-}
 
 // A new page of a built page class, as the entries' makers return them.
 template <class P>
@@ -40,36 +48,29 @@ const std::vector<DebugMainPopup::Entry>& DebugMainPopup::Entries() {
     using C = DebugEntryControl::Color;
     // Glyphs are code points of the icon font (Fonts/DebugIcons), one picture each.
     static const std::vector<Entry> entries = {
-        {[] {
-             return Page("Profile", {"level", "trophies", "coins", "reset"});
-         },
-         "\uF007", C::INDIGO, true, false, false},
-        {[] { return Page("Player Stats"); }, "\uF200", C::PURPLE, false, false, false},
-        {[] { return Page("Trophy Progress"); }, "\uF091", C::ORANGE, false, false, false},
-        {[] { return Page("Boosters"); }, "\uF0E7", C::GREEN, false, false, false},
-        {[] { return Page("Stages"); }, "\uF008", C::RED, false, false, false},
+        {[] { return Make<DebugProfilePopup>(); }, "\uF007", C::INDIGO, true, false, false},
+        {[] { return Make<DebugPlayerStatsPopup>(); }, "\uF200", C::PURPLE, false, false, false},
+        {[] { return Make<DebugTrophyProgressPopup>(); }, "\uF091", C::ORANGE, false, false, false},
+        {[] { return Make<DebugBoostersPopup>(); }, "\uF0E7", C::GREEN, false, false, false},
+        {[] { return Make<DebugStagesPopup>(); }, "\uF008", C::RED, false, false, false},
         {[] { return Make<DebugAvatarsPopup>(); }, "\uF3E0", C::MINT, false, false, false},
         {[] { return Make<DebugEmotesPopup>(); }, "\uF58C", C::YELLOW, false, true, true},
-        {[] { return Page("Free Booster Box"); }, "\uF06B", C::CYAN, true, false, false},
-        {[] { return Page("Bonus Ftue"); }, "\uF022", C::BLUE, false, false, false},
-        {[] { return Page("Daily Tasks"); }, "\uF274", C::PURPLE, false, true, true},
-        {[] { return Page("Tutorials"); }, "\uF02D", C::GREEN, true, false, false},
+        {[] { return Make<DebugFreeBoosterBoxPopup>(); }, "\uF06B", C::CYAN, true, false, false},
+        {[] { return Make<DebugBonusFtuePopup>(); }, "\uF022", C::BLUE, false, false, false},
+        {[] { return Make<DebugDailyTasksPopup>(); }, "\uF274", C::PURPLE, false, true, true},
+        {[] { return Make<DebugTutorialsPopup>(); }, "\uF02D", C::GREEN, true, false, false},
         {[] { return Make<DebugProgressGatesPopup>(); }, "\uF3C1", C::YELLOW, false, false, false},
         {[] { return Make<DebugNotificationsPopup>(); }, "\uF0F3", C::ORANGE, false, false, false},
-        {[] { return Page("Rating"); }, "\uF118", C::RED, false, false, false},
+        {[] { return Make<DebugRatingPopup>(); }, "\uF118", C::RED, false, false, false},
         {[] { return Make<DebugPurchasesPopup>(); }, "\uF07A", C::PURPLE, false, false, false},
-        {[] {
-             return Page("Segmentation", {"skill segment", "source segment", "habit segment", "cpi", "cpe", "cpb",
-                                          "pay", "org", "roi", "net", "tor"});
-         },
-         "\uF0C0", C::BLUE, false, true, true},
+        {[] { return Make<DebugSegmentationPopup>(); }, "\uF0C0", C::BLUE, false, true, true},
         {[] { return Make<DebugAdvertisingPopup>(); }, "\uF155", C::GREEN, true, false, false},
-        {[] { return Page("Server Time"); }, "\uF017", C::RED, false, false, false},
+        {[] { return Make<DebugTimePopup>(); }, "\uF017", C::RED, false, false, false},
         {[] { return Make<DebugRemoteDataPopup>(); }, "\uF471", C::BLUE, false, false, false},
         {[] { return Make<DebugVersionUpdatePopup>(); }, "\uF35B", C::PURPLE, false, false, false},
         {[] { return Make<DebugConfigPopup>(); }, "\uF0AD", C::ORANGE, false, false, false},
         {[] { return Make<DebugCloudSave>(); }, "\uF0C2", C::YELLOW, false, false, false},
-        {[] { return Page("AI Simulation"); }, "\uF544", C::CYAN, false, false, false},
+        {[] { return Make<DebugAISimulationPopup>(); }, "\uF544", C::CYAN, false, false, false},
         {[] { return Make<DebugGeneralPopup>(); }, "\uF013", C::GRAY, false, true, false},
     };
     return entries;
