@@ -20,6 +20,8 @@
 #include "profile/ProgressGateManager.h"
 #include "screens/MatchScreen.h"
 #include "tests/debug/DebugPagesFixture.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialSequence.h"
 #include "ui/navigation/ScreenManager.h"
 
 namespace DebugTest {
@@ -253,6 +255,10 @@ TEST_F(DebugAISimulationPageTest, StartClosesEveryPopupWithoutCallbacksAndTheBat
     int ended = 0;
     Engine::Subscription endings = Corvane::AISimulationManager::OnSimulationEnded.Subscribe(
         nullptr, [&](const std::vector<Corvane::AnalyticsParams>&) { ++ended; });
+    // A level-0 player whose first lesson is still ahead.
+    Corvane::TutorialManager::instance->ForceSequenceIncomplete("basicGameplay");
+    Profile::instance().player().SetLevel(0);
+    ASSERT_FALSE(Profile::instance().tutorials().IsCompleted("basicGameplay"));
     ASSERT_TRUE(Tap("Start"));
     Step();
     // Hiding the page saved the profile as it hides always; from here on nothing may write it.
@@ -267,6 +273,12 @@ TEST_F(DebugAISimulationPageTest, StartClosesEveryPopupWithoutCallbacksAndTheBat
     std::string after;
     ASSERT_TRUE(Engine::FileSystem::ReadText(Corvane::Profile::FilePath(true), after));
     EXPECT_EQ(after, before);
+    // The batch completed the first lessons for its own matches only: a new player still has them ahead.
+    EXPECT_EQ(Profile::instance().player().level(), 0);
+    EXPECT_FALSE(Profile::instance().tutorials().IsCompleted("basicGameplay"));
+    const Corvane::TutorialSequence* lesson = Corvane::TutorialManager::instance->GetSequence("basicGameplay");
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_NE(lesson->state(), Corvane::TutorialSequence::State::DONE);
 }
 
 }  // namespace
