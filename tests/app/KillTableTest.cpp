@@ -53,8 +53,11 @@ Json Facts(const Json& profile, bool sessions) {
     for (const char* section :
          {"player", "boosters", "purchases", "avatars", "emotes", "trophyProgress", "progressGates", "tutorials"})
         facts[section] = profile.contains(section) ? profile[section] : Json();
-    // Every start of a player below the main screen loads a match, which draws who starts it.
+    // The computer opponent's tuning, not the player's: each match's load draws who starts it, and the
+    // opponent's stored difficulty is set as a match starts and moved 2.5 s after its result, with a save of
+    // its own.
     if (facts["player"].contains("stats")) facts["player"]["stats"].erase("consecutiveOpponentStarted");
+    facts["player"].erase("difficulty");
     // A purchase is the same purchase whatever transaction the store gave it.
     if (facts["purchases"].contains("history"))
         for (Json& purchase : facts["purchases"]["history"]) purchase.erase("transactionId");

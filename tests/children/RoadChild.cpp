@@ -4,10 +4,10 @@
 //
 //   road_child DATA STEP [--kill OP:N] [--kill-in-match SECONDS] [--cloud DIR] [--trace]
 //
-// STEP: show (prints the stored profile, decrypted, and starts nothing), boot (a start), settle (a start that accepts
-// consent and terms), match (a whole first match),
-//       purchase (buys "coinPack500"), claim (the reward "trophyBoosterLightningStorm"), backup (level 9 and
-//       4321 coins, backed up to the cloud).
+// STEP: show (prints the stored profile, decrypted, and starts nothing), boot (a start), settle (a start that
+//       accepts consent and terms and completes every lesson), match (a whole match), purchase (buys
+//       "coinPack500"), claim (the reward "trophyBoosterLightningStorm"), backup (level 9 and 4321 coins,
+//       backed up to the cloud).
 // --kill OP:N       die just before the N-th profile save of the step reaches OP (open: its temporary file,
 //                   write, sync, rename, or folder: the folder sync after its rename)
 // --arm WHEN        saves count from WHEN: start (the step's start; a boot's first frame), completed (the
