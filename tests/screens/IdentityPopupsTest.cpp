@@ -288,6 +288,13 @@ TEST_F(IdentityPopupsTest, ShowingWithoutANicknameGivesTheProfileOneEvenWhenClos
     EXPECT_FALSE(given.empty());
     EXPECT_EQ(nicknames()->nicknameInput()->text(), given);
     EXPECT_TRUE(UiDriver::IsShown("nicknameSelection/Window/GenerateButton"));
+    // The proposal button makes way while the player types, and comes back when the field lets go.
+    nicknames()->nicknameInput()->ActivateInputField();
+    Step(2);
+    EXPECT_FALSE(UiDriver::IsShown("nicknameSelection/Window/GenerateButton"));
+    nicknames()->nicknameInput()->DeactivateInputField();
+    Step(2);
+    EXPECT_TRUE(UiDriver::IsShown("nicknameSelection/Window/GenerateButton"));
     ASSERT_TRUE(UiDriver::Key("Escape"));
     EXPECT_EQ(closed, std::optional<bool>(true));
     EXPECT_EQ(Profile::instance().player().nickname(), given);

@@ -7,7 +7,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "foundation/TutorialButtonFilter.h"
 #include "foundation/Utils.h"
 #include "match/Level.h"
 #include "profile/Profile.h"
@@ -225,6 +228,52 @@ TEST_F(PreMatchTest, EscapeGoesBackToTheMainScreenWithoutAButtonEvent) {
     EXPECT_EQ(Queued(), "main");
     UiDriver::KeyUp("Escape");
     EXPECT_EQ(events, 0);
+}
+
+// A running lesson that allows no screen button.
+class NoButtons final : public Corvane::TutorialButtonFilter {
+protected:
+    bool IsAllowed(std::string_view) const override { return false; }
+    bool sequenceActive() const override { return true; }
+};
+
+TEST_F(PreMatchTest, ALessonThatAllowsNoButtonStillLetsTheTilesPlay) {
+    ASSERT_TRUE(Show());
+    NoButtons lesson;
+    Corvane::TutorialButtonFilter::SetCurrent(&lesson);
+    ASSERT_TRUE(UiDriver::Key("Escape"));
+    ASSERT_TRUE(UiDriver::Tap("preMatch/TopBar/BackButton"));
+    ASSERT_TRUE(UiDriver::Tap("preMatch/ProfileCard/NicknameContainer"));
+    EXPECT_EQ(pre()->state(), PreMatchScreen::State::IDLE);
+    EXPECT_EQ(CurrentPopup(), "");
+    ASSERT_TRUE(UiDriver::Tap("BoosterContainer/lightningStorm/Unlocked/BuyAndPlayButton"));
+    EXPECT_EQ(Events("boosterEmpty").size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return CurrentScreen() == "match"; }, 2.0));
+    Corvane::TutorialButtonFilter::SetCurrent(nullptr);
+}
+
+TEST_F(PreMatchTest, TheCardShowsWhatThePopupsStoredOnceTheyCloseConfirmed) {
+    Profile::instance().player().SetNickname("Before");
+    Profile::instance().player().SetAvatar("avatar001");
+    ASSERT_TRUE(Show());
+    ASSERT_TRUE(UiDriver::Tap("preMatch/ProfileCard/NicknameContainer"));
+    RunFor(1.0);
+    ASSERT_EQ(CurrentPopup(), "nicknameSelection");
+    Corvane::Utils::FindObject(UiDriver::Find("nicknameSelection"), "NicknameInput")
+        ->GetComponent<Engine::InputField>()
+        ->SetText("After");
+    ASSERT_TRUE(UiDriver::Tap("nicknameSelection/Window/ChooseButton"));
+    EXPECT_EQ(UiDriver::TextOf("preMatch/ProfileCard/NicknameContainer/Nickname"), "After");
+
+    Step(5);
+    ASSERT_TRUE(UiDriver::Tap("preMatch/ProfileCard/AvatarContainer"));
+    RunFor(1.0);
+    ASSERT_EQ(CurrentPopup(), "avatarSelection");
+    ASSERT_TRUE(UiDriver::Tap("avatarSelection/Window/Scroll View/ElementContainer/avatar003/Unlocked"));
+    ASSERT_TRUE(UiDriver::Tap("avatarSelection/Window/ChooseButton"));
+    const auto& picture = Part("AvatarContainer/Avatar")->GetComponent<Engine::RawImage>()->texture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->path(), "Textures/Avatars/Avatar003");
 }
 
 }  // namespace
