@@ -50,6 +50,8 @@ void PlayerVisual::OnLevelStarted(Level& level) {
     if (player) Hud::SetPlainText(m_nickname.get(), player->nickname());
     if (m_avatar) m_avatar->SetColor(INACTIVE_COLOR.ToColor());
     Hud::SetActive(m_emoteNode.get(), ProgressGateManager::IsOpen(ProgressGate::EMOTES));
+    // The gate may have opened since the screen was made (a level's reward): each match shows the card.
+    Hud::SetActive(m_boosterNode.get(), ProgressGateManager::IsOpen(ProgressGate::BOOSTERS));
 }
 
 void PlayerVisual::OnTurnStarted(Level& level) {
