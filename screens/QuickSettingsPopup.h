@@ -3,12 +3,10 @@
 // effect and are saved at once, a way back to the match and a quit button that hands over to the quit
 // confirmation. The match goes on underneath; the popup closes itself, as cancelled, when the match
 // completes while it is open.
-#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/UiEvent.h"
+#include "screens/SoundSwitches.h"
 #include "ui/navigation/Popup.h"
 #include "ui/widgets/ToggleSwitch.h"
 
@@ -18,10 +16,10 @@ class Level;
 
 class QuickSettingsPopup final : public Popup {
 public:
-    static constexpr const char* SOUND_SWITCH = "SoundToggleSwitch";
-    static constexpr const char* MUSIC_SWITCH = "MusicToggleSwitch";
-    static constexpr const char* HAPTICS_SWITCH = "HapticsToggleSwitch";
-    static constexpr const char* CLICK_SOUND_ID = "buttonClick";
+    static constexpr const char* SOUND_SWITCH = SoundSwitches::SOUND_SWITCH;
+    static constexpr const char* MUSIC_SWITCH = SoundSwitches::MUSIC_SWITCH;
+    static constexpr const char* HAPTICS_SWITCH = SoundSwitches::HAPTICS_SWITCH;
+    static constexpr const char* CLICK_SOUND_ID = SoundSwitches::CLICK_SOUND_ID;
 
     void OnInit() override;
     void OnShow(const Params& param) override;
@@ -33,21 +31,14 @@ public:
     void OnMusicToggleChanged(bool isOn);
     void OnHapticsToggleChanged(bool isOn);
 
-    ToggleSwitch* soundSwitch() const { return m_soundToggleSwitch.get(); }
-    ToggleSwitch* musicSwitch() const { return m_musicToggleSwitch.get(); }
-    ToggleSwitch* hapticsSwitch() const { return m_hapticsToggleSwitch.get(); }
+    ToggleSwitch* soundSwitch() const { return m_switches.sound(); }
+    ToggleSwitch* musicSwitch() const { return m_switches.music(); }
+    ToggleSwitch* hapticsSwitch() const { return m_switches.haptics(); }
 
 private:
     void OnLevelCompleted(Level& level);
-    static void ReportOption(const char* option, bool on);
-    void RemoveListeners();
 
-    Engine::Ref<ToggleSwitch> m_soundToggleSwitch;
-    Engine::Ref<ToggleSwitch> m_musicToggleSwitch;
-    Engine::Ref<ToggleSwitch> m_hapticsToggleSwitch;
-    std::optional<Engine::UiEvent<bool>::ListenerId> m_soundListener;
-    std::optional<Engine::UiEvent<bool>::ListenerId> m_musicListener;
-    std::optional<Engine::UiEvent<bool>::ListenerId> m_hapticsListener;
+    SoundSwitches m_switches;
     Engine::Subscription m_levelCompleted;
 };
 

@@ -19,9 +19,6 @@
 #include "services/legal/Legal.h"
 #include "ui/navigation/BusyOverlay.h"
 #include "ui/navigation/PopupManager.h"
-#include "ui/presentation/HapticsManager.h"
-#include "ui/presentation/MusicManager.h"
-#include "ui/presentation/SoundEffectManager.h"
 
 namespace Corvane {
 namespace {
@@ -55,9 +52,7 @@ bool SettingsPopup::signInPending() {
 
 void SettingsPopup::OnInit() {
     Engine::Node* root = &node();
-    Utils::BindComponent(m_soundToggleSwitch, "SoundToggleSwitch", root);
-    Utils::BindComponent(m_musicToggleSwitch, "MusicToggleSwitch", root);
-    Utils::BindComponent(m_hapticsToggleSwitch, "HapticsToggleSwitch", root);
+    m_switches.Bind(root);
     Utils::BindObject(m_restorePurchasesButton, "RestorePurchasesButton", root);
     Utils::BindObject(m_signInButton, "SignInButton", root);
     Utils::BindComponent(m_targetedAdsToggle, "TargetedAdsToggle", root);
@@ -78,47 +73,29 @@ void SettingsPopup::OnHide() {
 
 void SettingsPopup::AttachListeners() {
     DetachListeners();
-    if (m_soundToggleSwitch)
-        m_soundListener =
-            m_soundToggleSwitch->onValueChanged.AddListener([this](bool on) { OnSoundToggleChanged(on); });
-    if (m_musicToggleSwitch)
-        m_musicListener =
-            m_musicToggleSwitch->onValueChanged.AddListener([this](bool on) { OnMusicToggleChanged(on); });
-    if (m_hapticsToggleSwitch)
-        m_hapticsListener =
-            m_hapticsToggleSwitch->onValueChanged.AddListener([this](bool on) { OnHapticsToggleChanged(on); });
+    m_switches.Listen([this](bool on) { OnSoundToggleChanged(on); }, [this](bool on) { OnMusicToggleChanged(on); },
+                      [this](bool on) { OnHapticsToggleChanged(on); });
     if (m_targetedAdsToggle)
         m_targetedAdsListener =
             m_targetedAdsToggle->onValueChanged.AddListener([this](bool on) { OnTargetedAdsToggleChanged(on); });
 }
 
 void SettingsPopup::DetachListeners() {
-    auto detach = [](auto& widget, std::optional<ListenerId>& id) {
-        if (widget && id) widget->onValueChanged.RemoveListener(*id);
-        id.reset();
-    };
-    detach(m_soundToggleSwitch, m_soundListener);
-    detach(m_musicToggleSwitch, m_musicListener);
-    detach(m_hapticsToggleSwitch, m_hapticsListener);
-    detach(m_targetedAdsToggle, m_targetedAdsListener);
+    m_switches.StopListening();
+    if (m_targetedAdsToggle && m_targetedAdsListener)
+        m_targetedAdsToggle->onValueChanged.RemoveListener(*m_targetedAdsListener);
+    m_targetedAdsListener.reset();
 }
 
 void SettingsPopup::Refresh() {
-    ProfileSettings& settings = Profile::instance().settings();
-    using SwitchState = ToggleSwitch::State;
-    auto show = [](const Engine::Ref<ToggleSwitch>& toggle, bool on) {
-        if (toggle) toggle->SetState(on ? SwitchState::ON : SwitchState::OFF);
-    };
-    show(m_soundToggleSwitch, settings.audio().effectsVolume() > 0.0f);
-    show(m_musicToggleSwitch, settings.audio().musicVolume() > 0.0f);
-    show(m_hapticsToggleSwitch, settings.general().haptics());
+    m_switches.Show();
 
     // Neither platform this game ships on offers a restore or a cloud sign-in from here.
     if (m_restorePurchasesButton) m_restorePurchasesButton->SetActive(false);
     if (m_signInButton) m_signInButton->SetActive(false);
 
-    const Consent consent =
-        AdvertisingManager::instance ? AdvertisingManager::instance->consent() : settings.general().consent();
+    const Consent consent = AdvertisingManager::instance ? AdvertisingManager::instance->consent()
+                                                         : Profile::instance().settings().general().consent();
     if (m_targetedAdsToggle) m_targetedAdsToggle->SetIsOnWithoutNotify(consent == Consent::GRANTED);
 
     if (m_deleteAccountButton)
@@ -207,35 +184,21 @@ void SettingsPopup::SignIn() {
 }
 
 void SettingsPopup::OnSoundToggleChanged(bool isOn) {
-    ProfileSettings::Audio& audio = Profile::instance().settings().audio();
-    audio.SetEffectsVolume(isOn ? 1.0f : 0.0f);
-    if (SoundEffectManager::instance) SoundEffectManager::instance->SetVolume(audio.effectsVolume());
-    ReportOption("sfx", audio.effectsVolume() > 0.0f ? "on" : "off");
-    Profile::instance().Save();
-    // The click is the player's proof that sound is back; switched off there is nothing to hear.
-    if (isOn && SoundEffectManager::instance) SoundEffectManager::instance->Play(CLICK_SOUND_ID);
+    SoundSwitches::ApplySound(isOn);
 }
 
 void SettingsPopup::OnMusicToggleChanged(bool isOn) {
-    ProfileSettings::Audio& audio = Profile::instance().settings().audio();
-    audio.SetMusicVolume(isOn ? 1.0f : 0.0f);
-    if (MusicManager::instance) MusicManager::instance->SetVolume(audio.musicVolume());
-    ReportOption("music", audio.musicVolume() > 0.0f ? "on" : "off");
-    Profile::instance().Save();
+    SoundSwitches::ApplyMusic(isOn);
 }
 
 void SettingsPopup::OnHapticsToggleChanged(bool isOn) {
-    ProfileSettings::General& general = Profile::instance().settings().general();
-    general.SetHaptics(isOn);
-    if (HapticsManager::instance) HapticsManager::instance->SetActive(general.haptics());
-    ReportOption("haptics", general.haptics() ? "on" : "off");
-    Profile::instance().Save();
+    SoundSwitches::ApplyHaptics(isOn);
 }
 
 void SettingsPopup::OnTargetedAdsToggleChanged(bool isOn) {
     if (isOn) {
         if (AdvertisingManager::instance) AdvertisingManager::instance->SetConsent(Consent::GRANTED);
-        ReportOption("targetedAds", "on");
+        SoundSwitches::ReportOption("targetedAds", true);
         return;
     }
     // Switching personalisation off asks first; the consent changes only if the player declines there.
@@ -252,13 +215,8 @@ void SettingsPopup::OnTargetedAdsPopupClosed(bool canceled, const Params& param)
     (void)canceled;
     (void)param;
     if (AdvertisingManager::instance && AdvertisingManager::instance->consent() == Consent::DENIED)
-        ReportOption("targetedAds", "off");
+        SoundSwitches::ReportOption("targetedAds", false);
     Refresh();
-}
-
-void SettingsPopup::ReportOption(const char* option, const std::string& action) {
-    if (!AnalyticsManager::instance) return;
-    AnalyticsManager::instance->ReportEvent("options", "option", std::string(option), "action", action);
 }
 
 }  // namespace Corvane

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
+#include "screens/SoundSwitches.h"
 #include "ui/navigation/Popup.h"
 #include "ui/widgets/ToggleSwitch.h"
 
@@ -26,7 +27,7 @@ namespace Corvane {
 
 class SettingsPopup final : public Popup {
 public:
-    static constexpr const char* CLICK_SOUND_ID = "buttonClick";
+    static constexpr const char* CLICK_SOUND_ID = SoundSwitches::CLICK_SOUND_ID;
     // The build setting that holds the address the feedback mail goes to.
     static constexpr const char* FEEDBACK_ADDRESS_SETTING = "feedbackEmail";
     static constexpr const char* FEEDBACK_SUBJECT = "Quorbel - Feedback";
@@ -47,9 +48,9 @@ public:
     void OnTargetedAdsToggleChanged(bool isOn);
     void OnTargetedAdsPopupClosed(bool canceled, const Params& param);
 
-    ToggleSwitch* soundSwitch() const { return m_soundToggleSwitch.get(); }
-    ToggleSwitch* musicSwitch() const { return m_musicToggleSwitch.get(); }
-    ToggleSwitch* hapticsSwitch() const { return m_hapticsToggleSwitch.get(); }
+    ToggleSwitch* soundSwitch() const { return m_switches.sound(); }
+    ToggleSwitch* musicSwitch() const { return m_switches.music(); }
+    ToggleSwitch* hapticsSwitch() const { return m_switches.haptics(); }
     Engine::Toggle* targetedAdsToggle() const { return m_targetedAdsToggle.get(); }
 
     // Whether a restore or a sign-in is still waiting for its answer (the busy overlay is up for it).
@@ -61,11 +62,8 @@ private:
     void DetachListeners();
     void RestorePurchases();
     void SignIn();
-    static void ReportOption(const char* option, const std::string& action);
 
-    Engine::Ref<ToggleSwitch> m_soundToggleSwitch;
-    Engine::Ref<ToggleSwitch> m_musicToggleSwitch;
-    Engine::Ref<ToggleSwitch> m_hapticsToggleSwitch;
+    SoundSwitches m_switches;
     Engine::Ref<Engine::Node> m_restorePurchasesButton;
     Engine::Ref<Engine::Node> m_signInButton;
     Engine::Ref<Engine::Toggle> m_targetedAdsToggle;
@@ -73,11 +71,7 @@ private:
     Engine::Ref<Engine::Text> m_playerIDText;
     Engine::Ref<Engine::Text> m_versionText;
 
-    using ListenerId = Engine::UiEvent<bool>::ListenerId;
-    std::optional<ListenerId> m_soundListener;
-    std::optional<ListenerId> m_musicListener;
-    std::optional<ListenerId> m_hapticsListener;
-    std::optional<ListenerId> m_targetedAdsListener;
+    std::optional<Engine::UiEvent<bool>::ListenerId> m_targetedAdsListener;
 };
 
 }  // namespace Corvane
