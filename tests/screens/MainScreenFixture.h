@@ -41,10 +41,9 @@ protected:
         m_timeServer.reset();
     }
 
-    // Boots, settles the splash's questions, opens the main screen's gate, waits for the trusted clock, lets
-    // `prepare` change the profile (saved after it), then shows "main" as a fresh history. False when any
-    // step did not come about.
-    bool BootToMain(const std::function<void(Corvane::Profile&)>& prepare = {}) {
+    // Boots, settles the splash's questions, opens the main screen's gate, waits for the trusted clock and
+    // lets `prepare` change the profile (saved after it). False when any step did not come about.
+    bool BootPrepared(const std::function<void(Corvane::Profile&)>& prepare) {
         if (!Boot()) return false;
         Corvane::Profile& profile = Corvane::Profile::instance();
         profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
@@ -58,6 +57,12 @@ protected:
         }
         if (prepare) prepare(profile);
         profile.Save();
+        return true;
+    }
+
+    // As BootPrepared, then shows "main" as a fresh history, with the sound log on.
+    bool BootToMain(const std::function<void(Corvane::Profile&)>& prepare = {}) {
+        if (!BootPrepared(prepare)) return false;
         sounds = Corvane::ScreenManager::instance->node().AddComponent<TestSupport::SoundLog>();
         Corvane::ScreenManager::instance->SetScreen("main", Corvane::Params(), true);
         Step();

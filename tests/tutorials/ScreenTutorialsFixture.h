@@ -37,17 +37,7 @@ protected:
     // As BootToMain, but shows `screen` (as a fresh history) after the preparation, without the main screen.
     bool BootToScreen(const std::string& screen, const std::function<void(Corvane::Profile&)>& prepare) {
         if (screen == "main") return BootToMain(prepare);
-        if (!Boot()) return false;
-        Corvane::Profile& profile = Corvane::Profile::instance();
-        profile.settings().general().SetConsent(Corvane::Consent::GRANTED);
-        profile.player().SetTermsAccepted(true);
-        Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::MAIN_SCREEN, true);
-        if (!RunUntil(
-                [] { return Corvane::OnlineTimeManager::instance && Corvane::OnlineTimeManager::instance->ready(); },
-                5.0))
-            return false;
-        if (prepare) prepare(profile);
-        profile.Save();
+        if (!BootPrepared(prepare)) return false;
         Corvane::ScreenManager::instance->SetScreen(screen, Corvane::Params(), true);
         Step();
         return CurrentScreen() == screen;
