@@ -13,8 +13,7 @@ void OpenMatchGates() {
 }  // namespace
 
 bool FriendIntroTutorial::IsButtonAllowed(std::string_view buttonName) const {
-    if (m_currentStep < static_cast<int>(Step::CLICK_ON_PLAY)) return false;
-    return buttonName == PLAY_BUTTON || buttonName == SETTINGS_BUTTON;
+    return IsPlayOrSettingsFrom(static_cast<int>(Step::CLICK_ON_PLAY), buttonName);
 }
 
 bool FriendIntroTutorial::Triggers(const Screen& screen) const {

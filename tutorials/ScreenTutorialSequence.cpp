@@ -90,6 +90,11 @@ void ScreenTutorialSequence::SetDimmed(bool visible) const {
 
 // ---- play-button step and popup pause ----------------------------------------------------------------------
 
+bool ScreenTutorialSequence::IsPlayOrSettingsFrom(int playStep, std::string_view buttonName) const {
+    if (m_currentStep < playStep) return false;
+    return buttonName == PLAY_BUTTON || buttonName == SETTINGS_BUTTON;
+}
+
 void ScreenTutorialSequence::BeginPlayButtonStep(std::vector<std::string> buttons) {
     WatchClicks(std::move(buttons));
     WatchPopups();

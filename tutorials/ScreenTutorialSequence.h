@@ -99,6 +99,9 @@ protected:
     // The hand of the current step follows the play button, the shine goes on, a click on one of
     // `buttons` reported by the main screen moves on, and popups pause the step.
     void BeginPlayButtonStep(std::vector<std::string> buttons);
+    // The buttons a main-screen lesson with a play-button step allows: none before `playStep`, then only
+    // play and settings.
+    bool IsPlayOrSettingsFrom(int playStep, std::string_view buttonName) const;
     // A click reported by a screen named like the main screen on one of `buttons` calls OnWatchedClick.
     void WatchClicks(std::vector<std::string> buttons);
     // While the current step stays current, popups hide its visuals until the next one is hidden.
