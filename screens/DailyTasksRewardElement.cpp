@@ -8,6 +8,7 @@
 #include "foundation/Utils.h"
 #include "profile/Profile.h"
 #include "progression/DailyTasksManager.h"
+#include "screens/MenuAnimation.h"
 #include "screens/RewardElement.h"
 #include "screens/RewardReceiveFeedback.h"
 #include "ui/presentation/Tweener.h"
@@ -106,10 +107,7 @@ void DailyTasksRewardElement::Update() {
 }
 
 bool DailyTasksRewardElement::Ended(const char* stateName) const {
-    const Engine::Animator* animator = m_animator.get();
-    if (!animator) return true;
-    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    return info.IsName(stateName) && info.normalizedTime >= 1.0f;
+    return MenuAnimation::Ended(m_animator.get(), stateName);
 }
 
 void DailyTasksRewardElement::SetState(State state) {

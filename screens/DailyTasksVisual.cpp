@@ -12,6 +12,7 @@
 #include "profile/ProgressGateManager.h"
 #include "progression/DailyTasksManager.h"
 #include "screens/DailyTasksRewardElement.h"
+#include "screens/MenuAnimation.h"
 #include "ui/widgets/AnimatedImageFill.h"
 
 namespace Corvane {
@@ -216,10 +217,7 @@ void DailyTasksVisual::Update() {
 // ---- internals -----------------------------------------------------------------------------------------------
 
 bool DailyTasksVisual::Ended(const char* stateName) const {
-    const Engine::Animator* animator = m_animator.get();
-    if (!animator) return true;
-    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    return info.IsName(stateName) && info.normalizedTime >= 1.0f;
+    return MenuAnimation::Ended(m_animator.get(), stateName);
 }
 
 void DailyTasksVisual::SetFillAnimation(bool on) {

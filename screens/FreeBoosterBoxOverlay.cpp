@@ -10,6 +10,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/Utils.h"
 #include "hud/BoosterCard.h"
+#include "screens/MenuAnimation.h"
 #include "ui/navigation/Screen.h"
 #include "ui/navigation/ScreenManager.h"
 #include "ui/presentation/AnimatorEventDispatcher.h"
@@ -136,11 +137,7 @@ void FreeBoosterBoxOverlay::Update() {
 // ---- internals ---------------------------------------------------------------------------------------------
 
 bool FreeBoosterBoxOverlay::Ended(const char* stateName) const {
-    // Without an animator nothing holds the overlay back.
-    const Engine::Animator* animator = m_animator.get();
-    if (!animator) return true;
-    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    return info.IsName(stateName) && info.normalizedTime >= 1.0f;
+    return MenuAnimation::Ended(m_animator.get(), stateName);
 }
 
 void FreeBoosterBoxOverlay::SetClaimText(const char* stringID) {

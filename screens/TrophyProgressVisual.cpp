@@ -14,6 +14,7 @@
 #include "profile/Profile.h"
 #include "progression/RewardManager.h"
 #include "progression/TrophyProgressManager.h"
+#include "screens/MenuAnimation.h"
 #include "screens/RewardElement.h"
 #include "screens/RewardOverlay.h"
 #include "ui/navigation/Screen.h"
@@ -164,11 +165,8 @@ void TrophyProgressVisual::Update() {
 // ---- internals -----------------------------------------------------------------------------------------------
 
 bool TrophyProgressVisual::Ended(const char* stateName) const {
-    // The state just requested is the one whose end counts; without an animator nothing holds the bar.
-    const Engine::Animator* animator = m_animator.get();
-    if (!animator) return true;
-    const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    return info.IsName(stateName) && info.normalizedTime >= 1.0f;
+    // The state just requested is the one whose end counts.
+    return MenuAnimation::Ended(m_animator.get(), stateName);
 }
 
 void TrophyProgressVisual::SetAnimations(bool on) {
