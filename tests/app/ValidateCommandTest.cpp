@@ -55,6 +55,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+TEST(ValidateCommand, TheShippedResourcesAreClean) {
+    std::string out, err;
+    const int code = ChildProcess::Run(TESSAVALE_EXECUTABLE, {"validate"}, {}, &out, &err);
+    EXPECT_EQ(code, 0) << out << err;
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 1u) << out;
+    EXPECT_EQ(lines[0], "tessavale: the resources in " + Engine::ResourceFiles::folder() + " are sound");
+    EXPECT_EQ(err, "");
+}
+
 TEST(ValidateCommand, EachPlantedFaultIsOneLineWithItsFileAndKey) {
     struct Fault {
         const char* name;
