@@ -14,6 +14,7 @@
 #include "debug/DebugToggleSwitchControl.h"
 #include "debug/DebugTrophyProgressPopup.h"
 #include "engine/platform/BuildSettings.h"
+#include "foundation/AnalyticsManager.h"
 #include "foundation/OnlineTimeManager.h"
 #include "profile/Profile.h"
 #include "profile/ProgressGateManager.h"
@@ -21,6 +22,7 @@
 #include "services/segmentation/SegmentationManager.h"
 #include "tests/debug/DebugPagesFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RecordingAnalyticsLogger.h"
 #include "tests/support/TimeServiceReply.h"
 #include "ui/widgets/ToggleSwitch.h"
 
@@ -158,11 +160,18 @@ TEST_F(DebugServiceDataPagesTest, AHabitChoiceChangesTheProfileOnlyAndIsSavedWhe
     int announced = 0;
     Engine::Subscription heard = Corvane::SegmentationManager::OnHabitSegmentChanged.Subscribe(
         nullptr, [&](Corvane::HabitSegment) { ++announced; });
+    ASSERT_NE(Corvane::AnalyticsManager::instance, nullptr);
+    auto* analytics = Corvane::AnalyticsManager::instance->AddLogger<TestSupport::RecordingAnalyticsLogger>();
+    ASSERT_NE(analytics, nullptr);
+    Step();
     const int savesBefore = saves();
     ASSERT_TRUE(Tap("Habit 3"));
     Step();
     EXPECT_EQ(Profile::instance().segmentation().habitSegment(), Corvane::HabitSegment::HABIT_3);
     EXPECT_EQ(announced, 0);
+    std::vector<std::string> reported;
+    for (const auto& report : analytics->reports()) reported.push_back(report.name);
+    EXPECT_EQ(reported, std::vector<std::string>{});
     EXPECT_EQ(saves(), savesBefore);
     ASSERT_TRUE(UiDriver::Tap("CloseButton"));
     RunFor(1.0);

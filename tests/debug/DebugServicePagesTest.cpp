@@ -9,6 +9,7 @@
 #include "debug/DebugButtonControl.h"
 #include "debug/DebugNotificationsPopup.h"
 #include "debug/DebugVersionUpdatePopup.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/ui/Button.h"
 #include "foundation/Config.h"
 #include "foundation/Decimal.h"
@@ -115,6 +116,22 @@ TEST_F(DebugVersionUpdatePageTest, ASimulatedMandatoryUpdateLeavesForTheSplashAn
     EXPECT_EQ(CurrentScreen(), "splash");
     EXPECT_EQ(CurrentPopup(), "mandatoryUpdate");
     EXPECT_EQ(Profile::instance().versionUpdate().result(), Corvane::UpdateAction::MANDATORY_UPDATE);
+}
+
+TEST_F(DebugVersionUpdatePageTest, ASimulatedSuggestedUpdateIsOfferedAtOnceEvenRightAfterAnEarlierOffer) {
+    ASSERT_TRUE(BootUnlocked());
+    // Offered a moment ago: left to itself the next offer would wait a day.
+    const Engine::DateTime offered = Engine::DeviceClock::Current().LocalNow();
+    Profile::instance().versionUpdate().SetMessageShownTime(offered);
+    OpenPage<Corvane::DebugVersionUpdatePopup>();
+    ASSERT_TRUE(Tap("Simulate Suggested Update"));
+    RunFor(3.0);
+    EXPECT_EQ(CurrentScreen(), "splash");
+    EXPECT_EQ(CurrentPopup(), "suggestedUpdate");
+    EXPECT_EQ(Container("debugEntry"), nullptr);
+    EXPECT_EQ(Profile::instance().versionUpdate().result(), Corvane::UpdateAction::SUGGESTED_UPDATE);
+    // The offer stamps its own time again (the simulation had unset it).
+    EXPECT_GE(Profile::instance().versionUpdate().messageShownTime(), offered);
 }
 
 TEST_F(DebugVersionUpdatePageTest, TheResetShowsNoResultAndNoDates) {
