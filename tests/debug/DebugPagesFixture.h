@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Json.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/SavedProfile.h"
 #include "tests/support/UiDriver.h"
 
 namespace DebugTest {
@@ -122,15 +123,7 @@ protected:
     }
 
     // The profile as its file holds it now.
-    static std::optional<Corvane::Json> SavedProfile() {
-        std::string text;
-        if (!Engine::FileSystem::ReadText(Corvane::Profile::FilePath(true), text)) return std::nullopt;
-        auto plain = Corvane::Profile::DecryptData(text);
-        if (!plain) return std::nullopt;
-        Corvane::Json json = Corvane::Json::parse(*plain, nullptr, false);
-        if (json.is_discarded()) return std::nullopt;
-        return json;
-    }
+    static std::optional<Corvane::Json> SavedProfile() { return TestSupport::ReadSavedProfile(); }
 };
 
 }  // namespace DebugTest

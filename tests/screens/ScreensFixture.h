@@ -24,6 +24,7 @@
 #include "profile/Profile.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
+#include "tests/support/SavedProfile.h"
 #include "ui/navigation/PopupManager.h"
 #include "ui/navigation/ScreenManager.h"
 
@@ -58,15 +59,7 @@ protected:
     }
 
     // The profile as its file holds it now.
-    static std::optional<Corvane::Json> SavedProfile() {
-        std::string text;
-        if (!Engine::FileSystem::ReadText(Corvane::Profile::FilePath(true), text)) return std::nullopt;
-        auto plain = Corvane::Profile::DecryptData(text);
-        if (!plain) return std::nullopt;
-        Corvane::Json json = Corvane::Json::parse(*plain, nullptr, false);
-        if (json.is_discarded()) return std::nullopt;
-        return json;
-    }
+    static std::optional<Corvane::Json> SavedProfile() { return TestSupport::ReadSavedProfile(); }
     // One member of the saved profile by path ("settings/general/consent"); null when missing.
     static Corvane::Json Saved(const std::string& path) {
         std::optional<Corvane::Json> profile = SavedProfile();

@@ -40,6 +40,7 @@
 #include "match/content/ItemManager.h"
 #include "match/content/StageManager.h"
 #include "profile/Profile.h"
+#include "tests/support/SavedProfile.h"
 #include "tests/support/TestRuntime.h"
 #include "ui/presentation/SoundEffectManager.h"
 #include "ui/presentation/VisualEffectManager.h"
@@ -155,13 +156,7 @@ protected:
 
     // The profile as its file holds it now (the unencrypted form is not written by the game, so this
     // decodes the saved file).
-    std::optional<Corvane::Json> SavedProfile() const {
-        std::string text;
-        if (!Engine::FileSystem::ReadText(Corvane::Profile::FilePath(true), text)) return std::nullopt;
-        auto plain = Corvane::Profile::DecryptData(text);
-        if (!plain) return std::nullopt;
-        return Corvane::Json::parse(*plain, nullptr, false);
-    }
+    std::optional<Corvane::Json> SavedProfile() const { return TestSupport::ReadSavedProfile(); }
 
 private:
     Corvane::Level* m_level = nullptr;

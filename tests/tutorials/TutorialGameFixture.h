@@ -22,6 +22,7 @@
 #include "screens/MatchScreen.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
+#include "tests/support/SavedProfile.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/navigation/ScreenManager.h"
 
@@ -99,15 +100,7 @@ protected:
         return steps;
     }
 
-    static std::optional<Corvane::Json> SavedProfile() {
-        std::string text;
-        if (!Engine::FileSystem::ReadText(Corvane::Profile::FilePath(true), text)) return std::nullopt;
-        auto plain = Corvane::Profile::DecryptData(text);
-        if (!plain) return std::nullopt;
-        Corvane::Json json = Corvane::Json::parse(*plain, nullptr, false);
-        if (json.is_discarded()) return std::nullopt;
-        return json;
-    }
+    static std::optional<Corvane::Json> SavedProfile() { return TestSupport::ReadSavedProfile(); }
     // Whether the saved profile's list at `section`/`member` holds `value`.
     static bool SavedListHas(const std::string& section, const std::string& member, const std::string& value) {
         const std::optional<Corvane::Json> profile = SavedProfile();
