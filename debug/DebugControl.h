@@ -11,7 +11,8 @@
 // A template or a named child missing from the content is a warning and no row: Create returns null and
 // leaves nothing behind under the parent.
 //
-// Sections: refresh · construction helpers · ends
+// Sections: refresh · construction helpers · ends · unit steppers
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,12 @@ protected:
         // The rounded top exactly when `isTop`, the flat top otherwise; the same for the bottom.
         void Apply(bool isTop, bool isBottom) const;
     };
+
+    // ---- unit steppers
+    // A text and a pair of step buttons for each of N units of a value (the date's year to minute, the
+    // duration's days to minutes); defined in debug/DebugUnitSteppers.h.
+    template <std::size_t N>
+    struct UnitSteppers;
 };
 
 }  // namespace Corvane

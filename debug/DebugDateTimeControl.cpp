@@ -1,5 +1,6 @@
 #include "debug/DebugDateTimeControl.h"
 
+#include <array>
 #include <cstdio>
 
 #include "engine/time/DeviceClock.h"
@@ -10,7 +11,7 @@ const Engine::DateTime DebugDateTimeControl::MIN_VALUE = Engine::DateTime(2000, 
 const Engine::DateTime DebugDateTimeControl::MAX_VALUE = Engine::DateTime(2050, 1, 1, 0, 0, 0);
 
 namespace {
-constexpr const char* UNITS[5] = {"Year", "Month", "Day", "Hour", "Minute"};
+constexpr std::array<const char*, 5> UNITS = {"Year", "Month", "Day", "Hour", "Minute"};
 
 std::string TwoDigits(int value) {
     char text[16];
@@ -71,23 +72,13 @@ bool DebugDateTimeControl::Init(const std::string& title, GetValue getValue, Set
     m_activeContainer = RequireChild(node(), "ActiveContainer");
     m_inactiveContainer = RequireChild(node(), "InactiveContainer");
     bool complete = m_title && m_resetButton && m_setButton && m_activeContainer && m_inactiveContainer;
-    for (int i = 0; i < 5; ++i) {
-        const std::string unit = UNITS[i];
-        m_texts[i] = RequireComponent<Engine::Text>(node(), unit + "Text");
-        m_increments[i] = RequireComponent<RepeatingButton>(node(), unit + "IncrementButton");
-        m_decrements[i] = RequireComponent<RepeatingButton>(node(), unit + "DecrementButton");
-        complete = complete && m_texts[i] && m_increments[i] && m_decrements[i];
-    }
-    if (!complete || !m_ends.Bind(node())) return false;
+    const bool stepped = m_steppers.Bind(node(), UNITS);
+    if (!complete || !stepped || !m_ends.Bind(node())) return false;
 
     m_title->SetText(title);
     m_resetListener = m_resetButton->onClick.AddListener([this] { OnReset(); });
     m_setListener = m_setButton->onClick.AddListener([this] { OnSet(); });
-    for (int i = 0; i < 5; ++i) {
-        const Unit unit = static_cast<Unit>(i);
-        m_incrementListeners[i] = m_increments[i]->onRepeated.AddListener([this, unit](int n) { OnStep(unit, n); });
-        m_decrementListeners[i] = m_decrements[i]->onRepeated.AddListener([this, unit](int n) { OnStep(unit, -n); });
-    }
+    m_steppers.Listen([this](int unit, int amount) { OnStep(static_cast<Unit>(unit), amount); });
     m_ends.Apply(isTop, isBottom);
     Refresh();
     return true;
@@ -103,8 +94,7 @@ void DebugDateTimeControl::Refresh() {
     if (m_resetButton) m_resetButton->node().SetActive(!unset);
     if (unset) return;
     const int parts[5] = {value.Year(), value.Month(), value.Day(), value.Hour(), value.Minute()};
-    for (int i = 0; i < 5; ++i)
-        if (m_texts[i]) m_texts[i]->SetText(i == 0 ? std::to_string(parts[i]) : TwoDigits(parts[i]));
+    for (std::size_t i = 0; i < 5; ++i) m_steppers.Show(i, i == 0 ? std::to_string(parts[i]) : TwoDigits(parts[i]));
 }
 
 void DebugDateTimeControl::OnSet() {
@@ -133,12 +123,7 @@ void DebugDateTimeControl::OnStep(Unit unit, int amount) {
 void DebugDateTimeControl::OnDestroy() {
     if (m_resetButton && m_resetListener) m_resetButton->onClick.RemoveListener(*m_resetListener);
     if (m_setButton && m_setListener) m_setButton->onClick.RemoveListener(*m_setListener);
-    for (int i = 0; i < 5; ++i) {
-        if (m_increments[i] && m_incrementListeners[i])
-            m_increments[i]->onRepeated.RemoveListener(*m_incrementListeners[i]);
-        if (m_decrements[i] && m_decrementListeners[i])
-            m_decrements[i]->onRepeated.RemoveListener(*m_decrementListeners[i]);
-    }
+    m_steppers.Unlisten();
 }
 
 }  // namespace Corvane

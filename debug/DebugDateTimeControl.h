@@ -8,11 +8,11 @@
 #include <string>
 
 #include "debug/DebugControl.h"
+#include "debug/DebugUnitSteppers.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/widgets/RepeatingButton.h"
 
 namespace Corvane {
 
@@ -49,7 +49,7 @@ public:
 
     const Engine::DateTime& minValue() const { return m_minValue; }
     const Engine::DateTime& maxValue() const { return m_maxValue; }
-    Engine::Text* fieldText(Unit unit) const { return m_texts[static_cast<int>(unit)].get(); }
+    Engine::Text* fieldText(Unit unit) const { return m_steppers.texts[static_cast<int>(unit)].get(); }
 
 protected:
     void OnDestroy() override;
@@ -65,13 +65,9 @@ private:
     Engine::Ref<Engine::Button> m_setButton;
     Engine::Ref<Engine::Node> m_activeContainer;
     Engine::Ref<Engine::Node> m_inactiveContainer;
-    Engine::Ref<Engine::Text> m_texts[5];
-    Engine::Ref<RepeatingButton> m_increments[5];
-    Engine::Ref<RepeatingButton> m_decrements[5];
+    UnitSteppers<5> m_steppers;
     std::optional<Engine::UiEvent<>::ListenerId> m_resetListener;
     std::optional<Engine::UiEvent<>::ListenerId> m_setListener;
-    std::optional<ButtonRepeatEvent::ListenerId> m_incrementListeners[5];
-    std::optional<ButtonRepeatEvent::ListenerId> m_decrementListeners[5];
     Ends m_ends;
 };
 

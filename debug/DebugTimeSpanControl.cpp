@@ -1,9 +1,11 @@
 #include "debug/DebugTimeSpanControl.h"
 
+#include <array>
+
 namespace Corvane {
 
 namespace {
-constexpr const char* UNITS[3] = {"Day", "Hour", "Minute"};
+constexpr std::array<const char*, 3> UNITS = {"Day", "Hour", "Minute"};
 constexpr const char* SUFFIXES[3] = {" d", " h", " m"};
 }  // namespace
 
@@ -42,22 +44,12 @@ bool DebugTimeSpanControl::Init(const std::string& title, GetValue getValue, Set
     m_title = RequireComponent<Engine::Text>(node(), "Title");
     m_resetButton = RequireComponent<Engine::Button>(node(), "ResetButton");
     bool complete = m_title && m_resetButton;
-    for (int i = 0; i < 3; ++i) {
-        const std::string unit = UNITS[i];
-        m_texts[i] = RequireComponent<Engine::Text>(node(), unit + "Text");
-        m_increments[i] = RequireComponent<RepeatingButton>(node(), unit + "IncrementButton");
-        m_decrements[i] = RequireComponent<RepeatingButton>(node(), unit + "DecrementButton");
-        complete = complete && m_texts[i] && m_increments[i] && m_decrements[i];
-    }
-    if (!complete || !m_ends.Bind(node())) return false;
+    const bool stepped = m_steppers.Bind(node(), UNITS);
+    if (!complete || !stepped || !m_ends.Bind(node())) return false;
 
     m_title->SetText(title);
     m_resetListener = m_resetButton->onClick.AddListener([this] { OnReset(); });
-    for (int i = 0; i < 3; ++i) {
-        const Unit unit = static_cast<Unit>(i);
-        m_incrementListeners[i] = m_increments[i]->onRepeated.AddListener([this, unit](int n) { OnStep(unit, n); });
-        m_decrementListeners[i] = m_decrements[i]->onRepeated.AddListener([this, unit](int n) { OnStep(unit, -n); });
-    }
+    m_steppers.Listen([this](int unit, int amount) { OnStep(static_cast<Unit>(unit), amount); });
     m_ends.Apply(isTop, isBottom);
     Refresh();
     return true;
@@ -67,8 +59,7 @@ void DebugTimeSpanControl::Refresh() {
     if (!m_getValue) return;
     const Engine::TimeSpan value = m_getValue();
     const int parts[3] = {value.Days(), value.Hours(), value.Minutes()};
-    for (int i = 0; i < 3; ++i)
-        if (m_texts[i]) m_texts[i]->SetText(std::to_string(parts[i]) + SUFFIXES[i]);
+    for (std::size_t i = 0; i < 3; ++i) m_steppers.Show(i, std::to_string(parts[i]) + SUFFIXES[i]);
 }
 
 void DebugTimeSpanControl::OnReset() {
@@ -99,12 +90,7 @@ void DebugTimeSpanControl::OnStep(Unit unit, int amount) {
 
 void DebugTimeSpanControl::OnDestroy() {
     if (m_resetButton && m_resetListener) m_resetButton->onClick.RemoveListener(*m_resetListener);
-    for (int i = 0; i < 3; ++i) {
-        if (m_increments[i] && m_incrementListeners[i])
-            m_increments[i]->onRepeated.RemoveListener(*m_incrementListeners[i]);
-        if (m_decrements[i] && m_decrementListeners[i])
-            m_decrements[i]->onRepeated.RemoveListener(*m_decrementListeners[i]);
-    }
+    m_steppers.Unlisten();
 }
 
 }  // namespace Corvane

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "debug/DebugControl.h"
+#include "debug/DebugUnitSteppers.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
-#include "ui/widgets/RepeatingButton.h"
 
 namespace Corvane {
 
@@ -39,7 +39,7 @@ public:
     void OnReset();
     void OnStep(Unit unit, int amount);
 
-    Engine::Text* fieldText(Unit unit) const { return m_texts[static_cast<int>(unit)].get(); }
+    Engine::Text* fieldText(Unit unit) const { return m_steppers.texts[static_cast<int>(unit)].get(); }
 
 protected:
     void OnDestroy() override;
@@ -52,12 +52,8 @@ private:
     Engine::TimeSpan m_maxValue;
     Engine::Ref<Engine::Text> m_title;
     Engine::Ref<Engine::Button> m_resetButton;
-    Engine::Ref<Engine::Text> m_texts[3];
-    Engine::Ref<RepeatingButton> m_increments[3];
-    Engine::Ref<RepeatingButton> m_decrements[3];
+    UnitSteppers<3> m_steppers;
     std::optional<Engine::UiEvent<>::ListenerId> m_resetListener;
-    std::optional<ButtonRepeatEvent::ListenerId> m_incrementListeners[3];
-    std::optional<ButtonRepeatEvent::ListenerId> m_decrementListeners[3];
     Ends m_ends;
 };
 

@@ -221,6 +221,57 @@ TEST_F(EditorsTest, TheDurationShowsSignedPartsAndStaysWithinAYearEitherWay) {
     EXPECT_EQ(span, TimeSpan::Zero);
 }
 
+TEST_F(EditorsTest, EachUnitsButtonsStepThatUnitAloneByOneEitherWay) {
+    const DateTime start(2025, 3, 15, 10, 30, 0);
+    DateTime date = start;
+    TimeSpan span;
+    ASSERT_TRUE(ShowRows([&](Engine::Transform* parent) {
+        DebugDateTimeControl::Create(
+            parent, "Sale end", [&] { return date; }, [&](const DateTime& d) { date = d; }, true, false);
+        DebugTimeSpanControl::Create(
+            parent, "Offset", [&] { return span; }, [&](const TimeSpan& t) { span = t; }, {}, false, true);
+    }));
+    struct DateCase {
+        const char* button;
+        DateTime stepped;
+    };
+    for (const DateCase& c : std::vector<DateCase>{{"YearIncrementButton", DateTime(2026, 3, 15, 10, 30, 0)},
+                                                   {"YearDecrementButton", DateTime(2024, 3, 15, 10, 30, 0)},
+                                                   {"MonthIncrementButton", DateTime(2025, 4, 15, 10, 30, 0)},
+                                                   {"MonthDecrementButton", DateTime(2025, 2, 15, 10, 30, 0)},
+                                                   {"DayIncrementButton", DateTime(2025, 3, 16, 10, 30, 0)},
+                                                   {"DayDecrementButton", DateTime(2025, 3, 14, 10, 30, 0)},
+                                                   {"HourIncrementButton", DateTime(2025, 3, 15, 11, 30, 0)},
+                                                   {"HourDecrementButton", DateTime(2025, 3, 15, 9, 30, 0)},
+                                                   {"MinuteIncrementButton", DateTime(2025, 3, 15, 10, 31, 0)},
+                                                   {"MinuteDecrementButton", DateTime(2025, 3, 15, 10, 29, 0)}}) {
+        SCOPED_TRACE(c.button);
+        date = start;
+        ASSERT_TRUE(UiDriver::Tap(std::string("Sale end/ActiveContainer/") + c.button));
+        EXPECT_EQ(date, c.stepped);
+    }
+    struct SpanCase {
+        const char* button;
+        TimeSpan stepped;
+        const char* shown;
+    };
+    for (const SpanCase& c :
+         std::vector<SpanCase>{{"DayIncrementButton", TimeSpan::FromDays(1), "1 d 0 h 0 m"},
+                               {"DayDecrementButton", TimeSpan::FromDays(-1), "-1 d 0 h 0 m"},
+                               {"HourIncrementButton", TimeSpan::FromHours(1), "0 d 1 h 0 m"},
+                               {"HourDecrementButton", TimeSpan::FromHours(-1), "0 d -1 h 0 m"},
+                               {"MinuteIncrementButton", TimeSpan::FromMinutes(1), "0 d 0 h 1 m"},
+                               {"MinuteDecrementButton", TimeSpan::FromMinutes(-1), "0 d 0 h -1 m"}}) {
+        SCOPED_TRACE(c.button);
+        span = TimeSpan::Zero;
+        ASSERT_TRUE(UiDriver::Tap(std::string("Offset/Columns/") + c.button));
+        EXPECT_EQ(span, c.stepped);
+        EXPECT_EQ(FieldText("Offset/Columns/DayText") + " " + FieldText("Offset/Columns/HourText") + " " +
+                      FieldText("Offset/Columns/MinuteText"),
+                  c.shown);
+    }
+}
+
 TEST_F(EditorsTest, TheColourTakesItsChannelsFromSlidersAndFieldsAndIsOpaque) {
     Engine::Color32 color{10, 20, 30, 128};
     DebugColorControl* row = nullptr;
