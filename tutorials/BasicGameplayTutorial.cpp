@@ -99,20 +99,43 @@ void BasicGameplayTutorial::OnActivated() {
     if (Level* level = m_level.get()) level->timerTicking = false;
     // The match may end in any step (a first trio that wins it, a debug shortcut): its result is judged
     // whenever it comes.
+    m_onVictory = Level::OnVictory.Subscribe(this, [this](Level& level) { OnVictory(level); });
     m_onLevelEnded = Level::OnEnded.Subscribe(this, [this](Level& level) { OnLevelEnded(level); });
+}
+
+bool BasicGameplayTutorial::CompletesLesson(Level::Result result) {
+    return result == Level::Result::PLAYER_WON || result == Level::Result::TIE;
+}
+
+// The lesson is over on screen only at the match's end, 2.5 s after its result; the match keeps the result
+// and raises the player's level at once. So a result that completes the lesson is kept here, with the gates
+// it opens, before the level rises: a game ended in between restarts with the lesson done and the main screen
+// open, never past the lesson's level with the main screen shut (a player who would go from match to match
+// for good). The gates come first, as in completing, so that no moment has the lesson done and the main
+// screen shut.
+void BasicGameplayTutorial::OnVictory(Level& level) {
+    if (m_level && m_level.get() != &level) return;
+    m_onVictory.Reset();
+    if (!CompletesLesson(level.stats().result)) return;
+    ProgressGateManager::SetOpen(ProgressGate::MAIN_SCREEN, true);
+    ProgressGateManager::SetOpen(ProgressGate::ROUND_FEEDBACK, true);
+    ProgressGateManager::SetOpen(ProgressGate::TURN_FEEDBACK, true);
+    Profile& profile = Profile::instance();
+    if (profile.tutorials().Complete(id())) profile.Save();
 }
 
 void BasicGameplayTutorial::OnLevelEnded(Level& level) {
     if (m_level && m_level.get() != &level) return;
+    m_onVictory.Reset();
     m_onLevelEnded.Reset();
-    const Level::Result result = level.stats().result;
-    if (result == Level::Result::PLAYER_WON || result == Level::Result::TIE)
+    if (CompletesLesson(level.stats().result))
         Complete();
     else
         Reset();
 }
 
 void BasicGameplayTutorial::OnCompleted() {
+    m_onVictory.Reset();
     m_onLevelEnded.Reset();
     RestoreMatch();
     ProgressGateManager::SetOpen(ProgressGate::MAIN_SCREEN, true);
@@ -122,6 +145,7 @@ void BasicGameplayTutorial::OnCompleted() {
 
 void BasicGameplayTutorial::Reset() {
     if (state() == State::WAITING_FOR_ACTIVATION || state() == State::DONE) return;
+    m_onVictory.Reset();
     m_onLevelEnded.Reset();
     TutorialSequence::Reset();  // the showing step's clean-up first, so the gates below stay closed
     RestoreMatch();

@@ -74,7 +74,9 @@ protected:
 private:
     Step current() const { return static_cast<Step>(m_currentStep); }
     void OnLevelStarted(Level& level);
+    void OnVictory(Level& level);
     void OnLevelEnded(Level& level);
+    static bool CompletesLesson(Level::Result result);
     void OnItemSelected(Item& item);
     void ShowCollectThreeItems();
     void HideCollectThreeItems();
@@ -98,6 +100,7 @@ private:
     float m_colorCurrent = 0.0f;
 
     Engine::Subscription m_onLevelStarted;
+    Engine::Subscription m_onVictory;
     Engine::Subscription m_onLevelEnded;
     Engine::Subscription m_onTurnStarted;
     Engine::Subscription m_onItemSelected;

@@ -4,7 +4,9 @@
 //
 // Each row runs the real game in a child process (tests/children/RoadChild.cpp) three times over copies of
 // one prepared data folder: the step killed at its point and then a restart; the step done and then a
-// restart ("after"); and a plain restart alone ("before").
+// restart ("after"); and a plain restart alone ("before"). A new player's first won match is then killed
+// before each of its saves from the result on: no restart may leave the player past the first lesson's
+// level with the main screen shut.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,11 +31,12 @@ using TestSupport::TempFolder;
 
 constexpr int KILLED = 128 + 9;
 
-int Child(const std::string& data, const std::vector<std::string>& args, std::string* err = nullptr) {
+int Child(const std::string& data, const std::vector<std::string>& args, std::string* err = nullptr,
+          std::string* out = nullptr) {
     std::vector<std::string> words{data};
     words.insert(words.end(), args.begin(), args.end());
-    std::string out;
-    return ChildProcess::Run(ROAD_CHILD_EXECUTABLE, words, {}, &out, err);
+    std::string ignored;
+    return ChildProcess::Run(ROAD_CHILD_EXECUTABLE, words, {}, out ? out : &ignored, err);
 }
 
 std::optional<Json> Stored(const std::string& data) {
@@ -81,7 +84,8 @@ enum class Outcome { BEFORE, AFTER };
 struct Row {
     const char* name;  // the test's name
     const char* point;
-    bool prepared;                  // the step starts from a settled player (else from an empty folder)
+    const char* prepare;            // the step that prepares the folder: "settle" (a settled player), "fresh"
+                                    // (a new player who accepted consent and terms) or "" (an empty folder)
     std::vector<std::string> step;  // the interrupted step
     std::vector<std::string> kill;  // where it dies
     Outcome outcome;                // the restart's profile
@@ -92,73 +96,80 @@ struct Row {
 const Row ROWS[] = {
     {"NewPlayersFirstSave",
      "a new player's first save, before its rename",
-     false,
+     "",
      {"boot"},
      {"--kill", "rename:1"},
      Outcome::BEFORE,
      true},
     {"SessionSaveUnsynced",
      "a returning start's session save, written but not synced",
-     true,
+     "settle",
      {"boot"},
      {"--kill", "sync:1"},
      Outcome::BEFORE,
      true},
     {"SessionSaveRenamed",
      "a returning start's session save, renamed before the folder sync",
-     true,
+     "settle",
      {"boot"},
      {"--kill", "folder:1"},
      Outcome::AFTER,
      true},
-    {"MidMatch", "twenty seconds into a match", true, {"match"}, {"--kill-in-match", "20"}, Outcome::BEFORE},
+    {"MidMatch", "twenty seconds into a match", "settle", {"match"}, {"--kill-in-match", "20"}, Outcome::BEFORE},
     {"LostMatchResultWriting",
      "a lost match's result save, as it writes",
-     true,
+     "settle",
      {"match"},
      {"--arm", "results", "--kill", "write:1"},
      Outcome::BEFORE},
     {"LostMatchResultRenamed",
      "a lost match's result save, renamed before the folder sync",
-     true,
+     "settle",
      {"match"},
      {"--arm", "results", "--kill", "folder:1"},
      Outcome::AFTER},
+    // The first lesson is kept with the result: the restart finds it complete and the main screen open.
+    {"FirstWinClosingSecond",
+     "a new player's first won match, a second before its end",
+     "fresh",
+     {"match", "--win"},
+     {"--kill-in-outro", "1"},
+     Outcome::AFTER},
     {"WonMatchClosingSecond",
      "a won match's closing second, before its last save",
-     true,
+     "settle",
      {"match", "--win"},
      {"--kill-in-outro", "1"},
      Outcome::AFTER},
     // The store hands an unconfirmed purchase over again at the next start: paid once either way.
     {"PurchasePayoutSave",
      "a purchase's payout save, before its rename",
-     true,
+     "settle",
      {"purchase"},
      {"--kill", "rename:1"},
      Outcome::AFTER},
     {"PurchaseSavedUnconfirmed",
      "a purchase saved but not yet confirmed to the store",
-     true,
+     "settle",
      {"purchase"},
      {"--kill", "folder:1"},
      Outcome::AFTER},
     {"RewardClaimSave",
      "a reward claim's save, before its rename",
-     true,
+     "settle",
      {"claim"},
      {"--kill", "rename:1"},
      Outcome::BEFORE},
     {"RewardClaimRenamed",
      "a reward claim's save, renamed before the folder sync",
-     true,
+     "settle",
      {"claim"},
      {"--kill", "folder:1"},
      Outcome::AFTER},
     // A young profile takes the higher cloud copy again at the restart.
     {"CloudRestoreSave",
      "a cloud-backup restore's save, before its rename",
-     true,
+     "settle",
      {"boot"},
      {"--arm", "login", "--kill", "rename:1"},
      Outcome::AFTER,
@@ -166,7 +177,7 @@ const Row ROWS[] = {
      true},
     {"CloudRestoreWriting",
      "a cloud-backup restore's save, as it writes",
-     true,
+     "settle",
      {"boot"},
      {"--arm", "login", "--kill", "write:1"},
      Outcome::AFTER,
@@ -197,8 +208,8 @@ TEST_P(KillTable, TheRestartLoadsTheProfileFromBeforeOrAfterTheKilledStep) {
     }
     const std::string prepared = root.Path("prepared");
     std::filesystem::create_directories(prepared);
-    if (row.prepared) {
-        ASSERT_EQ(Child(prepared, {"settle"}), 0);
+    if (*row.prepare) {
+        ASSERT_EQ(Child(prepared, {row.prepare}), 0);
     }
 
     const std::string before = root.Path("before"), after = root.Path("after"), killed = root.Path("killed");
@@ -231,5 +242,57 @@ TEST_P(KillTable, TheRestartLoadsTheProfileFromBeforeOrAfterTheKilledStep) {
 
 INSTANTIATE_TEST_SUITE_P(Points, KillTable, ::testing::ValuesIn(ROWS),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+bool Holds(const Json& profile, const char* section, const char* list, const char* value) {
+    if (!profile.contains(section) || !profile[section].contains(list)) return false;
+    for (const Json& entry : profile[section][list])
+        if (entry == value) return true;
+    return false;
+}
+
+// The first match's result raises a won player's level at once and its end comes 2.5 s later. Killed before
+// any save from the result on, the restart leads to the main screen with the lesson complete, or, at level
+// 0, into a match that runs the lesson again; never into a match without it, from which a player past the
+// lesson's level could never reach the main screen.
+TEST(FirstWinKills, EveryRestartReachesTheMainScreenOrTheFirstLessonAgain) {
+    TempFolder root;
+    const std::string prepared = root.Path("prepared");
+    std::filesystem::create_directories(prepared);
+    ASSERT_EQ(Child(prepared, {"fresh"}), 0);
+    bool before = false, after = false;
+    for (int save = 1;; ++save) {
+        ASSERT_LE(save, 40) << "the match went on saving";
+        SCOPED_TRACE("killed before save " + std::to_string(save) + " from the result on");
+        const std::string killed = root.Path("killed" + std::to_string(save));
+        Copy(prepared, killed);
+        std::string err, next;
+        const int code =
+            Child(killed, {"match", "--win", "--arm", "win", "--kill", "open:" + std::to_string(save)}, &err);
+        if (code == 0) break;  // the match and its end had fewer saves
+        ASSERT_EQ(code, KILLED) << err;
+        ASSERT_EQ(Child(killed, {"next"}, nullptr, &next), 0);
+        next = next.substr(0, next.find('\n'));  // what the restart led to
+        const std::optional<Json> restarted = Stored(killed);
+        ASSERT_TRUE(restarted);
+        EXPECT_FALSE(MovedAside(killed));
+        const bool complete = Holds(*restarted, "tutorials", "completed", "basicGameplay");
+        const bool mainOpen = Holds(*restarted, "progressGates", "open", "mainScreen");
+        if (complete) {
+            after = true;
+            EXPECT_TRUE(mainOpen);
+            EXPECT_TRUE(Holds(*restarted, "progressGates", "open", "roundFeedback"));
+            EXPECT_TRUE(Holds(*restarted, "progressGates", "open", "turnFeedback"));
+            EXPECT_EQ(next, "next: main");
+        } else {
+            before = true;
+            EXPECT_EQ((*restarted)["player"]["level"], 0);
+            EXPECT_EQ(next, mainOpen ? "next: main" : "next: lesson");
+        }
+        std::filesystem::remove_all(killed);
+    }
+    // The kills spanned the result: from before it to the lesson kept.
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(after);
+}
 
 }  // namespace

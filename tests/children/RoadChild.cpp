@@ -4,15 +4,19 @@
 //
 //   road_child DATA STEP [--kill OP:N] [--kill-in-match SECONDS] [--cloud DIR] [--trace]
 //
-// STEP: show (prints the stored profile, decrypted, and starts nothing), boot (a start), settle (a start that
-//       accepts consent and terms and completes every lesson), match (a whole match), purchase (buys
+// STEP: show (prints the stored profile, decrypted, and starts nothing), boot (a start), fresh (a new player's
+//       first start that accepts consent and terms and goes no further), settle (a start that accepts consent
+//       and terms and completes every lesson), next (a start played on until the main screen shows or a match
+//       has started; prints "next: main", "next: lesson" when the first match's lesson runs in that match, or
+//       "next: match"), match (a whole match), purchase (buys
 //       "coinPack500"), claim (the reward "trophyBoosterLightningStorm"), backup (level 9 and 4321 coins,
 //       backed up to the cloud).
 // --kill OP:N       die just before the N-th profile save of the step reaches OP (open: its temporary file,
 //                   write, sync, rename, or folder: the folder sync after its rename)
 // --arm WHEN        saves count from WHEN: start (the step's start; a boot's first frame), completed (the
 //                   match is complete), results (each round's end: the first save after the last one
-//                   is the match's result), login (signed in to the cloud)
+//                   is the match's result), win (just before the debug win: the first save is the
+//                   match's result), login (signed in to the cloud)
 // --kill-in-outro S die S seconds of game time after the match is complete
 // --win             the local player wins the match at its first turn (the debug win)
 // --kill-in-match S die S seconds of game time into the match's first turn
@@ -45,6 +49,9 @@
 #include "sdk/cloudstore/LocalCloudKeyValueStore.h"
 #include "sdk/purchasing/LocalPurchaseService.h"
 #include "services/cloudsave/CloudSaveManager.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialSequence.h"
+#include "ui/navigation/ScreenManager.h"
 
 namespace {
 
@@ -152,6 +159,28 @@ int Step(Engine::Runtime& runtime, const Options& options, KillSwitch& kill) {
         runtime.RunFor(1.0);
         return 0;
     }
+    if (step == "fresh") {
+        Settle();
+        return Corvane::Profile::instance().Save() ? 0 : 1;
+    }
+    if (step == "next") {
+        bool started = false;
+        Engine::Subscription onStarted =
+            Corvane::Level::OnStarted.Subscribe(nullptr, [&](Corvane::Level&) { started = true; });
+        auto screen = [] {
+            return Corvane::ScreenManager::instance ? Corvane::ScreenManager::instance->currentScreenName() : "";
+        };
+        if (!RunUntil(
+                runtime, [&] { return started || screen() == "main"; }, 60.0))
+            return 1;
+        runtime.Step(FRAME);  // the lessons that start with the match have started
+        const Corvane::TutorialManager* tutorials = Corvane::TutorialManager::instance.get();
+        const Corvane::TutorialSequence* lesson = tutorials ? tutorials->GetSequence("basicGameplay") : nullptr;
+        const bool teaching = lesson && lesson->state() != Corvane::TutorialSequence::State::WAITING_FOR_ACTIVATION &&
+                              lesson->state() != Corvane::TutorialSequence::State::DONE;
+        std::printf("next: %s\n", !started ? "main" : teaching ? "lesson" : "match");
+        return 0;
+    }
     if (step == "settle") {
         Settle();
         SkipLessons();
@@ -174,7 +203,10 @@ int Step(Engine::Runtime& runtime, const Options& options, KillSwitch& kill) {
         Engine::Subscription onTurn = Corvane::Level::OnTurnStarted.Subscribe(nullptr, [&](Corvane::Level& level) {
             if (killAt < 0.0 && options.killInMatch >= 0.0)
                 killAt = Engine::Time::realtimeSinceStartup() + options.killInMatch;
-            if (options.win && level.currentPlayerIndex == 0) level.CheatWin();
+            if (options.win && level.currentPlayerIndex == 0) {
+                if (options.arm == "win") kill.Arm();
+                level.CheatWin();
+            }
         });
         Engine::Subscription onStarted = Corvane::Level::OnStarted.Subscribe(nullptr, [&](Corvane::Level&) {
             if (options.trace) std::fprintf(stderr, "the match started\n");

@@ -3,6 +3,7 @@
 // shows no three of a kind.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,39 @@ TEST_F(BasicGameplayFaultsTest, AtTheMatchsEndAWinOrTieCompletesAndAnyOtherResul
         EXPECT_EQ(SavedListHas("progressGates", "open", "mainScreen"), c.completes);
         EXPECT_EQ(SavedListHas("tutorials", "completed", "basicGameplay"), c.completes);
         EXPECT_EQ(ProgressGateManager::IsOpen(ProgressGate::ROUND_FEEDBACK), c.completes);
+    }
+}
+
+// The match keeps its result and a won match's level at once, 2.5 s before its end: a win keeps the lesson
+// and the gates it opens in the file with it, while the lesson plays on to the end on screen; a loss or a
+// quit keeps nothing of the lesson.
+TEST_F(BasicGameplayFaultsTest, TheResultThatCompletesTheLessonIsSavedWithTheResultNotAtTheEnd) {
+    struct Case {
+        const char* name;
+        void (Level::*end)();
+        Level::Result result;
+        int level;  // the player's level saved with the result
+        bool kept;
+    };
+    for (const Case& c : {Case{"win", &Level::CheatWin, Level::Result::PLAYER_WON, 1, true},
+                          Case{"loss", &Level::CheatLose, Level::Result::OPPONENT_WON, 0, false},
+                          Case{"quit", &Level::Abort, Level::Result::PLAYER_QUIT, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(ToStep(Lesson::WAITING_FOR_MATCH_END));
+        (level().*c.end)();
+        ASSERT_EQ(level().stats().result, c.result);
+        const std::optional<Corvane::Json> saved = SavedProfile();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ((*saved)["player"]["level"], c.level);
+        EXPECT_EQ(SavedListHas("tutorials", "completed", "basicGameplay"), c.kept);
+        EXPECT_EQ(SavedListHas("progressGates", "open", "mainScreen"), c.kept);
+        EXPECT_TRUE(InStep(Lesson::WAITING_FOR_MATCH_END));  // over on screen only at the end
+        ASSERT_TRUE(RunUntil([&] { return lesson()->state() != State::STEP; }, 3.0));
+        EXPECT_EQ(lesson()->state(), c.kept ? State::DONE : State::WAITING_FOR_ACTIVATION);
+        EXPECT_EQ(SavedListHas("tutorials", "completed", "basicGameplay"), c.kept);
+        EXPECT_EQ(SavedListHas("progressGates", "open", "mainScreen"), c.kept);
     }
 }
 
