@@ -6,6 +6,7 @@
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "match/Level.h"
@@ -98,6 +99,35 @@ TEST_F(MatchLessonsGalleryTest, TheComboLessonShowsTheClockThenTheMeter) {
     ASSERT_TRUE(ReachStep("combo", 2));
     Shoot("combo", 2);
     EXPECT_TRUE(PanelAt("combo", 2));
+
+    // The meter stands lifted above the dim, which still darkens the pile behind it: the same frame drawn
+    // again without the dim leaves the meter as it was and brightens the pile's brightest point about
+    // threefold (the dim's alpha is 0.65).
+    Engine::Node* meter = Lesson("combo")->node().FindInSubtree("Combo");
+    ASSERT_NE(meter, nullptr);
+    auto* dim = Lesson("combo")->node().FindInSubtree("Background")->GetComponent<Engine::Image>();
+    ASSERT_NE(dim, nullptr);
+    dim->SetEnabled(false);
+    const Engine::RgbaImage undimmed = Capture();
+    dim->SetEnabled(true);
+    const Engine::Vector2 onMeter = Engine::RectTransformUtility::ScreenCentre(*Engine::RectTransform::Of(*meter));
+    const Rgb meterLifted = PixelAt(m_shot, onMeter.x, onMeter.y);
+    EXPECT_TRUE(PixelIs(undimmed, onMeter.x, onMeter.y, meterLifted, 2));
+    EXPECT_GT(meterLifted.r, 200);  // the meter's yellow fill, at full brightness
+    // The pile between the top bar and the text box, left of the menu button.
+    auto brightness = [](const Rgb& c) { return c.r + c.g + c.b; };
+    float pileX = 0, pileY = 220;
+    for (float y = 220; y < 500; y += 2)
+        for (float x = 0; x < 300; x += 2)
+            if (brightness(PixelAt(undimmed, x, y)) > brightness(PixelAt(undimmed, pileX, pileY))) {
+                pileX = x;
+                pileY = y;
+            }
+    const Rgb bright = PixelAt(undimmed, pileX, pileY), dimmed = PixelAt(m_shot, pileX, pileY);
+    ASSERT_GT(brightness(bright), 450) << "no bright item in the pile at " << pileX << ", " << pileY;
+    EXPECT_LT(brightness(dimmed) * 2, brightness(bright))
+        << "the pile at " << pileX << ", " << pileY << " is " << dimmed.r << "," << dimmed.g << "," << dimmed.b
+        << " under the dim and " << bright.r << "," << bright.g << "," << bright.b << " without it";
 }
 
 TEST_F(MatchLessonsGalleryTest, TheBoostersLessonPointsAtTheBoosterThenFramesTheBonusGoals) {
