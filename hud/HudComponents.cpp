@@ -1,7 +1,6 @@
 #include "hud/HudComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "hud/AnimatedGroupAlpha.h"
 #include "hud/BoardClearedFeedback.h"
 #include "hud/BoardOverlay.h"
 #include "hud/BonusItemsVisual.h"
@@ -33,7 +32,6 @@ namespace Corvane {
 
 void RegisterHudComponents() {
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<AnimatedGroupAlpha>("AnimatedGroupAlpha");
     ComponentRegistry::Register<PlayerVisual>("PlayerVisual");
     ComponentRegistry::Register<BoosterVisual>("BoosterVisual");
     ComponentRegistry::Register<BoosterCard>("BoosterCard");

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the match HUD's content: the HUD template "Prefabs/UI/Elements/Match/MatchHud" with every view
-the match screen binds, the pooled element templates beside it, the booster overlay templates, the
-animator controllers under "Animators/Match/" and the HUD's pictures under "MatchScreen/".
+the match screen binds, the pooled element templates beside it, the booster overlay templates under
+"Prefabs/UI/BoosterOverlays/" with their animators under "Animators/UI/BoosterOverlays/", the animator
+controllers under "Animators/Match/" and the HUD's pictures under "MatchScreen/".
 
 The names in the template are the ones the code and the tutorials find by path ("TopBar/Players/Player0",
 "EmotesSelectionContainer/.../EmotePos01", "BoosterOverlays/Player1", "BottomBar/Combo"...): keep them.
@@ -136,6 +137,16 @@ PANEL_LIGHT = "#2E4677FF"
 GOLD = "#FFC93CFF"
 BLUE = "#3CA6FFFF"
 RED = "#FF5A5AFF"
+
+# The top bar, from the top: the player cards (20..280) with the scoreboard over their inner sides, the turn
+# timer (295..365), and the boosters' band (372..476): the two booster bars on the outer sides and the
+# bonus-goal row between them. The board starts under it, at 480.
+CARD_BOTTOM = 280
+BAND_TOP = 372
+BAND_HEIGHT = 104
+BAND_GAP = BAND_TOP - CARD_BOTTOM
+BOOSTER_BAR_WIDTH = 340
+BONUS_ROW_WIDTH = 1080 - 2 * (20 + BOOSTER_BAR_WIDTH)
 
 # ---------------------------------------------------------------------------------------------------
 # animator controllers
@@ -328,6 +339,73 @@ CONTROLLERS = {
 }
 
 # ---------------------------------------------------------------------------------------------------
+# booster overlays
+
+# The three overlays a used booster plays: a banner over the top bar, a glow over the board with the
+# "Source" the booster starts from, and for some a glow over the collector. Each template's "Visual" holds
+# the animator and a fade group that its states fade: nothing shows while hidden (at every match start),
+# "In" fades it in (the board's raises the cue that starts the booster), "Idle" holds it while the booster
+# acts and "Out" fades it away.
+OVERLAY_STATES = {
+    "Hidden": (0.1, True, [[0, 0], [1, 0]]),
+    "In": (0.8, False, [[0, 0], [0.3, 1], [1, 1]]),
+    "Idle": (1.0, True, [[0, 1], [0.5, 0.85], [1, 1]]),
+    "Out": (0.5, False, [[0, 1], [1, 0]]),
+}
+
+
+def overlay_controller(cue_at=None):
+    states = []
+    for name, (length, loop, keys) in OVERLAY_STATES.items():
+        events = [cue(cue_at)] if name == "In" and cue_at is not None else None
+        states.append(state(name, length, loop, events=events, curves=[alpha_curve(keys)]))
+    return {"parameters": [], "defaultState": "Hidden", "states": states, "transitions": []}
+
+
+OVERLAY_CONTROLLERS = {
+    "Banner": overlay_controller(),
+    # The booster starts just before the board's glow is full.
+    "Board": overlay_controller(cue_at=0.75),
+}
+
+# name: (banner colour, board glow colour, where on the board the booster starts, collector glow colour)
+BOOSTER_OVERLAYS = {
+    "LightningStorm": ("#4073F2E6", "#8CBFFF59", (0.5, 0.78), None),
+    "MagicWand": ("#994DE6E6", "#D98CFF4D", (0.18, 0.72), None),
+    "LaserBeams": ("#E63340E6", "#FF4D4D4D", (0.5, 0.74), None),
+    "MagicTime": ("#F2B226E6", "#FFD9594D", (0.5, 0.5), "#FFD95959"),
+    "Fan": ("#33BF99E6", "#80FFCC4D", (0.5, 0.3), None),
+}
+
+
+def overlay_visual(controller, children, dispatcher=False):
+    components = [stretch(), {"type": "Animator", "controller": "UI/BoosterOverlays/" + controller}]
+    if dispatcher:
+        components.append(DISPATCHER)
+    return node("Visual", components + [group(0, blocks=False, interactable=False), FADE], children)
+
+
+def booster_overlay_templates():
+    for name, (banner, glow, source, collector) in BOOSTER_OVERLAYS.items():
+        picture = "Textures/Boosters/" + name
+        write_json("Prefabs/UI/BoosterOverlays/%sTop" % name, node(name + "Top", [
+            rect((0, 1), (1, 1), size=(0, 160), pivot=(0.5, 1))], [
+            overlay_visual("Banner", [
+                node("Banner", [stretch(), image(banner)]),
+                node("Icon", [rect(size=(128, 128)), image(WHITE, picture, preserveAspect=True)]),
+            ])]))
+        write_json("Prefabs/UI/BoosterOverlays/%sBoard" % name, node(name + "Board", [stretch()], [
+            overlay_visual("Board", [
+                node("Glow", [stretch(), image(glow)]),
+                node("Source", [rect(source, size=(96, 96)), image(WHITE, picture)]),
+            ], dispatcher=True)]))
+        if collector:
+            write_json("Prefabs/UI/BoosterOverlays/%sCollector" % name, node(name + "Collector", [
+                rect((0, 0), (1, 0), size=(0, 220), pivot=(0.5, 0))], [
+                overlay_visual("Banner", [node("Glow", [stretch(), image(collector)])])]))
+
+
+# ---------------------------------------------------------------------------------------------------
 # pictures
 
 
@@ -391,6 +469,20 @@ def bar(color):
     return shade
 
 
+def rarity_frame(color):
+    # A rounded tile in the rarity's colour, lighter towards its rim; the portrait covers its middle. The
+    # card tints it grey and white with the rest of the card, so the colour is in the picture.
+    def shade(u, v):
+        x, y = abs(u - 0.5) * 2, abs(v - 0.5) * 2
+        corner = math.hypot(max(0.0, x - 0.8), max(0.0, y - 0.8)) / 0.2
+        if corner > 1:
+            return 0, 0, 0, 0
+        light = 0.85 + 0.3 * max(x, y)
+        edge = clamp((1 - corner) * 40 * 255)
+        return clamp(color[0] * light), clamp(color[1] * light), clamp(color[2] * light), min(255, edge)
+    return shade
+
+
 def write_pictures():
     for level in range(5):
         png("MatchScreen/ComboProgressBarFillYellow%02d" % (level + 1), 256, 32, combo_fill(level))
@@ -403,6 +495,8 @@ def write_pictures():
     png("MatchScreen/BoosterButtonDisabled", 128, 128, disc((150, 150, 150), (210, 210, 210)))
     png("MatchScreen/TimerFill", 256, 24, bar((60, 166, 255)))
     png("MatchScreen/BoosterProgressFill", 256, 24, bar((76, 217, 100)))
+    for rarity, color in RARITY_COLORS.items():
+        png("MatchScreen/BoosterFrame" + rarity, 96, 96, rarity_frame(color))
     png("MatchScreen/PipEmpty", 32, 32, disc((90, 100, 130)))
     png("MatchScreen/PipPlayer", 32, 32, disc((60, 166, 255), (255, 255, 255)))
     png("MatchScreen/PipOpponent", 32, 32, disc((255, 90, 90), (255, 255, 255)))
@@ -412,30 +506,38 @@ def write_pictures():
 # the player cards
 
 
+RARITY_COLORS = {"Bronze": (205, 127, 50), "Silver": (192, 200, 208), "Gold": (255, 201, 60)}
+
+
 def booster_bar(mirror):
+    # Hangs under the card's outer half, in the band between the turn timer and the board, so the
+    # bonus-goal row fits between the two bars. From the outer edge: the booster's card, then its charge
+    # bar, with the use button over the charge bar once charged.
     x = -1 if mirror else 1
-    return node("Booster", [rect((0.5, 0), pos=(0, -70), size=(460, 110), pivot=(0.5, 1)),
+    corner = (0, 0) if not mirror else (1, 0)
+    top = (0, 1) if not mirror else (1, 1)
+    return node("Booster", [rect(corner, pos=(0, -BAND_GAP), size=(BOOSTER_BAR_WIDTH, BAND_HEIGHT), pivot=top),
                             {"type": "BoosterVisual"}, animator("BoosterBar")], [
-        node("Card", [rect((0, 0.5) if not mirror else (1, 0.5), pos=(55 * x, 0), size=(100, 100)),
+        node("Card", [rect((0, 0.5) if not mirror else (1, 0.5), pos=(52 * x, 0), size=(96, 96)),
                       {"type": "BoosterCard"}], [
-            node("Portrait", [stretch(8), raw()]),
-            node("FrameBronze", [stretch(), image("#CD7F32FF")], active=False),
-            node("FrameSilver", [stretch(), image("#C0C8D0FF")], active=False),
-            node("FrameGold", [stretch(), image("#FFC93CFF")], active=False),
+            # The rarity frames lie under the portrait and show as its rim.
+            *[node("Frame" + rarity, [stretch(), image(WHITE, "MatchScreen/BoosterFrame" + rarity)], active=False)
+              for rarity in RARITY_COLORS],
+            node("Portrait", [stretch(9), raw()]),
         ]),
-        node("Progress", [rect((0.5, 0.5), pos=(55 * x, 0), size=(320, 60)), group(),
+        node("Progress", [rect((0.5, 0.5), pos=(50 * x, 0), size=(220, 56)), group(),
                           image("#00000066", raycast=True)], [
             node("ProgressFill", [stretch(4), filled(WHITE, "MatchScreen/BoosterProgressFill")]),
             node("ProgressHighlight", [stretch(4), filled("#FFFFFF00")]),
-            node("ProgressText", [stretch(), text("0/0", 34)]),
+            node("ProgressText", [stretch(), text("0/0", 38, style="Bold")]),
         ]),
-        node("ButtonActive", [rect((0.5, 0.5), pos=(55 * x, 0), size=(120, 120)),
+        node("ButtonActive", [rect((0.5, 0.5), pos=(50 * x, 0), size=(BAND_HEIGHT, BAND_HEIGHT)),
                               image(WHITE, "MatchScreen/BoosterButton", raycast=True), button(), press()], [
-            node("Label", [stretch(), text("USE", 32, style="Bold")])]),
-        node("ButtonDisabled", [rect((0.5, 0.5), pos=(55 * x, 0), size=(120, 120)),
+            node("Label", [stretch(), text("USE", 30, style="Bold")])]),
+        node("ButtonDisabled", [rect((0.5, 0.5), pos=(50 * x, 0), size=(BAND_HEIGHT, BAND_HEIGHT)),
                                 image(WHITE, "MatchScreen/BoosterButtonDisabled", raycast=True), button(False)],
              active=False),
-        node("BonusFeedback", [rect((0.5, 0.5), pos=(55 * x, 0), size=(320, 60)), {"type": "VisualEffect"}]),
+        node("BonusFeedback", [rect((0.5, 0.5), pos=(50 * x, 0), size=(220, 56)), {"type": "VisualEffect"}]),
     ])
 
 
@@ -511,14 +613,15 @@ def turn_timer():
 
 
 def bonus_row():
-    return node("Bonus", [rect((0.5, 1), pos=(0, -410), size=(420, 130)), {"type": "BonusItemsVisual"},
-                          animator("BonusRow")], [
+    # In the boosters' band, between the two booster bars.
+    return node("Bonus", [rect((0.5, 1), pos=(0, -BAND_TOP - BAND_HEIGHT / 2), size=(BONUS_ROW_WIDTH, BAND_HEIGHT)),
+                          {"type": "BonusItemsVisual"}, animator("BonusRow")], [
         # No panel of its own: each goal brings its tile and fades with it, so a match without bonus
         # goals (or between two sets) shows nothing here.
-        node("Glow", [stretch(-10), group(0, blocks=False), image("#FFE08A80")]),
-        node("Items", [stretch(10), {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
-                                     "childControlWidth": False, "childControlHeight": False,
-                                     "childForceExpandWidth": False, "childForceExpandHeight": False}]),
+        node("Glow", [stretch(-4), group(0, blocks=False), image("#FFE08A80")]),
+        node("Items", [stretch(2), {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "MiddleCenter",
+                                    "childControlWidth": False, "childControlHeight": False,
+                                    "childForceExpandWidth": False, "childForceExpandHeight": False}]),
     ])
 
 
@@ -694,7 +797,7 @@ def element_templates():
     write_json(ELEMENTS + "/TurnCounterElementPlayer", pip("TurnCounterElementPlayer", "MatchScreen/PipPlayer"))
     write_json(ELEMENTS + "/TurnCounterElementOpponent", pip("TurnCounterElementOpponent", "MatchScreen/PipOpponent"))
     write_json(ELEMENTS + "/BonusItemVisual", node("BonusItemVisual", [
-        rect((0.5, 0.5), size=(110, 110)), animator("BonusItem"), group(0, blocks=False), FADE], [
+        rect((0.5, 0.5), size=(100, 100)), animator("BonusItem"), group(0, blocks=False), FADE], [
         node("Background", [stretch(), image(PANEL)]),
         node("Highlight", [stretch(4), image("#FFFFFF22")]),
         node("ItemImage", [stretch(8), raw()])]))
@@ -713,6 +816,9 @@ def main():
     write_pictures()
     for name, controller in CONTROLLERS.items():
         write_json("Animators/Match/" + name, controller)
+    for name, controller in OVERLAY_CONTROLLERS.items():
+        write_json("Animators/UI/BoosterOverlays/" + name, controller)
+    booster_overlay_templates()
     element_templates()
 
 

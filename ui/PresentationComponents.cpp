@@ -2,6 +2,7 @@
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/presentation/AnimatedGroupAlpha.h"
 #include "ui/presentation/AnimatorEventDispatcher.h"
 #include "ui/presentation/AnimatorHapticsPlayer.h"
 #include "ui/presentation/AnimatorSoundPlayer.h"
@@ -20,6 +21,7 @@
 namespace Corvane {
 
 void RegisterPresentationComponents() {
+    Engine::ComponentRegistry::Register<AnimatedGroupAlpha>("AnimatedGroupAlpha");
     Engine::ComponentRegistry::Register<AnimatorEventDispatcher>("AnimatorEventDispatcher");
     Engine::ComponentRegistry::Register<AnimatorHapticsPlayer>("AnimatorHapticsPlayer");
     Engine::ComponentRegistry::Register<AnimatorSoundPlayer>("AnimatorSoundPlayer");

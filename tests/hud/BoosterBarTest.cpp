@@ -5,9 +5,13 @@
 // 0.592889 after fifteen, T 0.75 0.000927 after one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Plane.h"
+#include "engine/ui/Graphic.h"
 #include "foundation/DebugLockProvider.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MatchHudHarness.h"
@@ -248,5 +252,57 @@ TEST_F(BoosterBarTest, ASeatWithoutABoosterHidesTheWholeBar) {
         EXPECT_FALSE(Shown(0, part)) << part;
     EXPECT_EQ(m_overlays[0]->boardOverlay(), nullptr);
 }
+
+// The most any graphic of an overlay instance shows, its fade groups included.
+float MostVisible(Engine::Node* overlay) {
+    float most = 0.0f;
+    if (overlay)
+        for (Engine::Graphic* graphic : overlay->GetComponentsInChildren<Engine::Graphic>(false))
+            most = std::max(most, graphic->visibleAlpha());
+    return most;
+}
+
+struct OverlayCase {
+    Corvane::BoosterType type;
+    const char* name;
+    bool collector;
+};
+void PrintTo(const OverlayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoosterOverlayLookTest : public BoosterBarTest, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(BoosterOverlayLookTest, ShowsNothingUntilItsBoosterIsUsedThenFadesItsOverlaysIn) {
+    profile().boosters().Add(GetParam().type, 1);
+    profile().boosters().SetSelected(GetParam().type);
+    ASSERT_TRUE(StartMatch());
+    BoosterOverlay& overlay = *m_overlays[0];
+    ASSERT_EQ(level().player(0)->booster->type(), GetParam().type);
+    ASSERT_NE(overlay.topOverlay(), nullptr);
+    ASSERT_NE(overlay.boardOverlay(), nullptr);
+    ASSERT_EQ(overlay.collectorOverlay() != nullptr, GetParam().collector);
+    std::vector<Engine::Node*> parts{overlay.topOverlay(), overlay.boardOverlay()};
+    if (GetParam().collector) parts.push_back(overlay.collectorOverlay());
+    ASSERT_TRUE(RunToTurnStart(0));
+    for (Engine::Node* part : parts) EXPECT_EQ(MostVisible(part), 0.0f) << part->name();
+
+    BoosterOf(0).current = BoosterOf(0).total();
+    ASSERT_TRUE(RunUntil([&] { return level().CanUseBooster(); }, 3));
+    ASSERT_TRUE(level().UseBooster());
+    ASSERT_TRUE(RunUntil([&] { return overlay.state() == BoosterOverlay::State::VISIBLE; }, 3));
+    for (Engine::Node* part : parts) EXPECT_GT(MostVisible(part), 0.25f) << part->name();
+    ASSERT_TRUE(RunUntil([&] { return overlay.state() == BoosterOverlay::State::HIDDEN; }, 20));
+    Step();
+    for (Engine::Node* part : parts) EXPECT_EQ(MostVisible(part), 0.0f) << part->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBooster, BoosterOverlayLookTest,
+                         ::testing::Values(OverlayCase{Corvane::BoosterType::LIGHTNING_STORM, "LightningStorm", false},
+                                           OverlayCase{Corvane::BoosterType::MAGIC_WAND, "MagicWand", false},
+                                           OverlayCase{Corvane::BoosterType::LASER_BEAMS, "LaserBeams", false},
+                                           OverlayCase{Corvane::BoosterType::MAGIC_TIME, "MagicTime", true},
+                                           OverlayCase{Corvane::BoosterType::FAN, "Fan", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "hud/AnimatedGroupAlpha.h"
+#include "ui/presentation/AnimatedGroupAlpha.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
