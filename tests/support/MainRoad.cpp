@@ -7,6 +7,7 @@
 
 #include "boot/GameComponents.h"
 #include "boot/Loader.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
@@ -16,6 +17,7 @@
 #include "foundation/AnalyticsManager.h"
 #include "foundation/TutorialButtonFilter.h"
 #include "hud/BoosterOverlay.h"
+#include "hud/RoundFeedback.h"
 #include "match/Board.h"
 #include "match/Collector.h"
 #include "match/Item.h"
@@ -336,6 +338,11 @@ MainRoad::Moment MainRoad::Current() const {
         for (const Corvane::BoosterOverlay* effect :
              Engine::SceneManager::FindComponentsOfType<Corvane::BoosterOverlay>())
             if (effect->state() != Corvane::BoosterOverlay::State::HIDDEN) return now;
+        // The round's banner passing.
+        for (Corvane::RoundFeedback* banner : Engine::SceneManager::FindComponentsOfType<Corvane::RoundFeedback>())
+            if (const auto* animator = banner->node().GetComponentInChildren<Engine::Animator>(true);
+                animator && !animator->GetCurrentAnimatorStateInfo().IsName("Hidden"))
+                return now;
     }
     now.name = base;
     return now;
