@@ -51,7 +51,13 @@ void PlayerVisual::OnLevelStarted(Level& level) {
     if (m_avatar) m_avatar->SetColor(INACTIVE_COLOR.ToColor());
     Hud::SetActive(m_emoteNode.get(), ProgressGateManager::IsOpen(ProgressGate::EMOTES));
     // The gate may have opened since the screen was made (a level's reward): each match shows the card.
-    Hud::SetActive(m_boosterNode.get(), ProgressGateManager::IsOpen(ProgressGate::BOOSTERS));
+    // A bar switched on here subscribes during this very match start and so misses it: it is handed the
+    // start directly, or it would show an empty card and last match's charge.
+    Engine::Node* boosterNode = m_boosterNode.get();
+    const bool wasShown = boosterNode && boosterNode->activeInHierarchy();
+    Hud::SetActive(boosterNode, ProgressGateManager::IsOpen(ProgressGate::BOOSTERS));
+    if (BoosterVisual* booster = m_booster.get(); booster && !wasShown && boosterNode->activeInHierarchy())
+        booster->OnLevelStarted(level);
 }
 
 void PlayerVisual::OnTurnStarted(Level& level) {

@@ -169,18 +169,21 @@ TEST(MainRoad, ANewPlayerPlaysTheFirstMatchesByTapsAndComesBackAsAReturningPlaye
                     // The chosen booster is taken as the match begins.
                     EXPECT_EQ(Corvane::Profile::instance().boosters().Count(Corvane::BoosterType::LIGHTNING_STORM), 2);
                     break;
-                case Stop::THIRD_MATCH_LOST:
-                    // The boosters' lesson has the charged Lightning Storm used; the AI wins the match all the
-                    // same, so the booster taken at its start stays spent and no trophy is won.
+                case Stop::THIRD_MATCH_WON:
+                    // The boosters' lesson has the charged Lightning Storm used and the player wins, so the
+                    // booster taken at the match's start is given back.
                     third = Stored(data.path());
                     EXPECT_EQ(RoadChanges(main2, third),
-                              (Changed{{"/boosters/boosters/lightningStorm/count", "3 -> 2"},
-                                       {"/player/difficulty", "2 -> 0"},
-                                       {"/player/stats/currentWinStreak", "1 -> 0"},
-                                       {"/player/stats/levelResults/opponentWon", "0 -> 1"},
+                              (Changed{{"/player/difficulty", "2 -> 3"},
+                                       {"/player/level", "2 -> 3"},
+                                       {"/player/stats/currentWinStreak", "1 -> 2"},
+                                       {"/player/stats/levelResults/playerWon", "2 -> 3"},
                                        {"/player/stats/levelsPlayed", "2 -> 3"},
+                                       {"/player/stats/longestWinStreak", "1 -> 2"},
                                        {"/player/stats/stageLevelsPlayed", "2 -> 3"},
-                                       {"/player/stats/starsAwarded", "[0,0,0,2] -> [0,1,0,2]"},
+                                       {"/player/stats/starsAwarded", "[0,0,0,2] -> [0,0,0,3]"},
+                                       {"/player/trophies", "50 -> 75"},
+                                       {"/trophyProgress/pending", "0 -> 25"},
                                        {"/tutorials/completed",
                                         "[\"basicGameplay\",\"combo\",\"friendIntro\"] -> "
                                         "[\"basicGameplay\",\"boosterSelection\",\"boosterUnlocked\","
@@ -199,9 +202,9 @@ TEST(MainRoad, ANewPlayerPlaysTheFirstMatchesByTapsAndComesBackAsAReturningPlaye
                                                          "main", "preMatch", "match", "postMatch", "main"}));
         EXPECT_EQ(run.popups, (std::vector<std::string>{"targetedAdsConsent"}));
         EXPECT_EQ(run.results, (std::vector<Level::Result>{Level::Result::PLAYER_WON, Level::Result::PLAYER_WON,
-                                                           Level::Result::OPPONENT_WON}));
+                                                           Level::Result::PLAYER_WON}));
         // From the splash on: the consent and its buttons, the attribution that has no account on this device,
-        // the lessons' steps, each match's start, turns and end, Continue and the trophy road's reward.
+        // the lessons' steps, each match's start, turns and end, Continue and the trophy road's rewards.
         EXPECT_EQ(
             Collapsed(run.Events()),
             (std::vector<std::string>{
@@ -209,20 +212,20 @@ TEST(MainRoad, ANewPlayerPlaysTheFirstMatchesByTapsAndComesBackAsAReturningPlaye
                 "ftueStep",      "ftueStep",       "matchEnded", "uiInteraction", "rewardReceived", "ftueStep",
                 "ftueStep",      "matchStarted",   "ftueStep",   "ftueStep",      "turnEnded",      "matchEnded",
                 "uiInteraction", "rewardReceived", "ftueStep",   "ftueStep",      "matchStarted",   "ftueStep",
-                "ftueStep",      "turnEnded",      "matchEnded", "ftueStep",      "uiInteraction"}));
+                "ftueStep",      "turnEnded",      "matchEnded", "uiInteraction", "rewardReceived"}));
         EXPECT_EQ(run.FtueSteps(),
-                  (std::vector<std::string>{
-                      "Basic Gameplay: 00 Welcome", "Basic Gameplay: 01 Collect Three Items",
-                      "Friend Intro: 00 Friend Intro", "Friend Intro: 01 Click On Play", "Combo: 00 Turn Timer",
-                      "Combo: 01 Combo", "Booster Unlocked: 00 Click On Play", "Booster Selection: 00 Click On Play",
-                      "Boosters: 00 Activate Booster", "Boosters: 01 Bonus Items", "Match Lost: 00 Match Lost"}));
-        // Earned: the trophy road's first two tiers. Spent: the Lightning Storm of the lost match; no coins.
-        EXPECT_EQ(run.Rewards(),
-                  (std::vector<std::string>{"trophyProgress coins 50", "trophyProgress lightningStorm 3"}));
+                  (std::vector<std::string>{"Basic Gameplay: 00 Welcome", "Basic Gameplay: 01 Collect Three Items",
+                                            "Friend Intro: 00 Friend Intro", "Friend Intro: 01 Click On Play",
+                                            "Combo: 00 Turn Timer", "Combo: 01 Combo",
+                                            "Booster Unlocked: 00 Click On Play", "Booster Selection: 00 Click On Play",
+                                            "Boosters: 00 Activate Booster", "Boosters: 01 Bonus Items"}));
+        // Earned: the trophy road's first three tiers; the Lightning Storm of the won match is kept; no coins spent.
+        EXPECT_EQ(run.Rewards(), (std::vector<std::string>{"trophyProgress coins 50", "trophyProgress lightningStorm 3",
+                                                           "trophyProgress cool 1"}));
         const Json last = Stored(data.path());
         EXPECT_EQ(At(last, "/player/coins"), 300);
-        EXPECT_EQ(At(last, "/boosters/boosters/lightningStorm/count"), 2);
-        EXPECT_EQ(At(last, "/trophyProgress/currentTier"), 2);
+        EXPECT_EQ(At(last, "/boosters/boosters/lightningStorm/count"), 3);
+        EXPECT_EQ(At(last, "/trophyProgress/currentTier"), 3);
     }
     for (const TestSupport::LogLine& line : log.lines()) EXPECT_LT(line.level, Engine::LogLevel::WARNING) << line.text;
     log.Clear();

@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Plane.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Texture.h"
 #include "foundation/DebugLockProvider.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MatchHudHarness.h"
@@ -304,5 +306,32 @@ INSTANTIATE_TEST_SUITE_P(EveryBooster, BoosterOverlayLookTest,
                                            OverlayCase{Corvane::BoosterType::MAGIC_TIME, "MagicTime", true},
                                            OverlayCase{Corvane::BoosterType::FAN, "Fan", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A player whose booster bar opens during the session (a level's reward): the card was hidden when the
+// screen was made and is switched on by the next match start.
+class BoosterBarOpenedLaterTest : public BoosterBarTest {
+protected:
+    void BeforeHudSetUp() override {
+        BoosterBarTest::BeforeHudSetUp();
+        Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::BOOSTERS, false);
+    }
+};
+
+TEST_F(BoosterBarOpenedLaterTest, TheFirstMatchWithTheBarShowsTheBoostersPortraitAndFrame) {
+    ASSERT_FALSE(Node(Bar(0))->activeSelf());
+    Corvane::ProgressGateManager::SetOpen(Corvane::ProgressGate::BOOSTERS, true);
+    ASSERT_TRUE(StartMatch());
+    ASSERT_TRUE(Node(Bar(0))->activeInHierarchy());
+    const Engine::RawImage* portrait = Find<Engine::RawImage>(Bar(0) + "/Card/Portrait");
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(portrait->texture(), nullptr);
+    EXPECT_EQ(portrait->texture()->path(), "Textures/Boosters/MagicTime");
+    // Magic Time is a silver booster.
+    EXPECT_TRUE(Shown(0, "Card/FrameSilver"));
+    EXPECT_FALSE(Shown(0, "Card/FrameBronze"));
+    EXPECT_FALSE(Shown(0, "Card/FrameGold"));
+    EXPECT_EQ(TextOf(Bar(0) + "/Progress/ProgressText"), "0/10");
+    EXPECT_EQ(Engine::Color32::FromColor(portrait->color()), Engine::Color32(128, 128, 128, 255));
+}
 
 }  // namespace

@@ -133,11 +133,11 @@ bool MainRoad::Walk(const Checkpoint& checkpoint) {
     }
     stop(Stop::THIRD_MATCH_STARTED);
     if (!PlayMatch(400.0) || !on("postMatch", "the third match over")) return false;
-    stop(Stop::THIRD_MATCH_LOST);
+    stop(Stop::THIRD_MATCH_WON);
 
-    // The lost match's lesson talks over the post-match screen; Back leads to the main screen.
-    if (!TapThrough("BackButton")) return false;
-    if (!RunUntilScreen("main", 10.0)) return on("main", "Back tapped");
+    // Continue leads to the main screen, where the trophy road pays its third tier.
+    if (!TapWhenShown("ContinueButton")) return false;
+    if (!RunUntilScreen("main", 10.0)) return on("main", "Continue tapped after the third match");
     if (!RunUntil([&] { return !Busy() && Calm(); }, 10.0)) {
         ADD_FAILURE() << "the main screen did not settle";
         return false;
@@ -218,7 +218,9 @@ bool MainRoad::PlayMatch(double seconds) {
         [&] {
             if (Screen() != "match") return true;
             if (++frame % 30 != 0 || !Calm()) return false;
-            if (UiDriver::IsShown(BOOSTER_BUTTON) && UiDriver::TryTap(BOOSTER_BUTTON)) return false;
+            if (Corvane::TutorialButtonFilter::AnySequenceActive() && UiDriver::IsShown(BOOSTER_BUTTON) &&
+                UiDriver::TryTap(BOOSTER_BUTTON))
+                return false;
             if (!TapAnItem() && Corvane::TutorialButtonFilter::AnySequenceActive()) {
                 // Anywhere on a lesson's dim, above the middle of the pile.
                 UiDriver::TapAt(

@@ -2,8 +2,8 @@
 // A new player's road through the real game, from an empty data folder, by taps alone (the UI driver and
 // taps on items through the camera): the splash with its consent, the first match with its lesson, the
 // post-match screen, the main screen with its rewards and the friend's lesson, the second match with the
-// combo's lesson, the booster's lessons on the main and pre-match screens, a third match lost to the AI,
-// and back to the main screen.
+// combo's lesson, the booster's lessons on the main and pre-match screens, a third match won with the
+// Lightning Storm, and back to the main screen with the trophy road's third tier.
 //
 // The road does not know how a frame is stepped (a headless runtime, the window host): it is given a
 // stepper. It calls a checkpoint at each stop of the road, and the camera at each moment worth a
@@ -61,7 +61,7 @@ public:
         SECOND_MATCH_WON,      // on the post-match screen
         AT_PRE_MATCH,          // Play tapped on the main screen at level 2
         THIRD_MATCH_STARTED,   // the match begun with the chosen booster taken
-        THIRD_MATCH_LOST,      // on the post-match screen
+        THIRD_MATCH_WON,       // on the post-match screen
         BACK_ON_MAIN,          // the main screen, settled
     };
     using Checkpoint = std::function<void(Stop)>;
@@ -96,9 +96,10 @@ public:
     // is half a second after the last. False when the screen stays.
     bool TapThrough(const std::string& button, double seconds = 30.0);
     // Plays the match on screen to its end by taps: a lesson's dim is tapped away, and at the player's
-    // turn an item a finger would pick is tapped half a second after the last, a charged booster at once
-    // (of a kind already in the bar when one is in sight). False when the match screen did not go within
-    // `seconds`.
+    // turn an item a finger would pick is tapped half a second after the last (of a kind already in the bar
+    // when one is in sight), and the booster when a lesson asks for it. A finger that fired the Lightning
+    // Storm each time it is full would keep its turn for many minutes: the storm's own trios charge it again
+    // and add extra time while the clock stands. False when the match screen did not go within `seconds`.
     bool PlayMatch(double seconds);
     // A screen still animating or a popup up.
     bool Busy() const;

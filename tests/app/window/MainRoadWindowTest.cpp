@@ -148,7 +148,6 @@ TEST_F(MainRoadWindowTest, ANewPlayersRoadIsDrawnAtEveryScreenPopupRewardAndLess
                            "match3-boosters-1",
                            "match3-boosters-2",
                            "match3",
-                           "postMatch3-matchLost-1",
                            "postMatch3",
                            "main3",
                        }));

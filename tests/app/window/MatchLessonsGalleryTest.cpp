@@ -2,6 +2,7 @@
 // $TESSAVALE_WINDOW_SHOTS set, every picture is kept there as <sequence id>-<step index> (docs/tutorials/
 // holds them).
 #include <string>
+#include <tuple>
 
 #include "boot/BootTrace.h"
 #include "boot/GameComponents.h"
@@ -136,9 +137,24 @@ TEST_F(MatchLessonsGalleryTest, TheBoostersLessonPointsAtTheBoosterThenFramesThe
     ASSERT_TRUE(ReachStep("boosters", 1, 1.2));
     Shoot("boosters", 1);
     EXPECT_TRUE(PanelAt("boosters", 1));
-    Engine::Node* button =
-        Engine::SceneManager::FindComponentOfType<Corvane::TutorialManager>(true)->node().FindInSubtree(
-            "Player0/Booster/ButtonActive");
+    // The top of the screen is the player card's panel: no booster's banner shows before a booster is used.
+    EXPECT_TRUE(PixelIs(m_shot, 60, 630, {24, 39, 69}));
+    EXPECT_TRUE(PixelIs(m_shot, 300, 630, {24, 39, 69}));
+    // Both cards show the Lightning Storm's portrait, its yellow bolt in the middle (the opponent's in the
+    // grey of a seat whose turn it is not), in its bronze frame.
+    Engine::Node* top =
+        Engine::SceneManager::FindComponentOfType<Corvane::TutorialManager>(true)->node().FindInSubtree("TopBar");
+    ASSERT_NE(top, nullptr);
+    for (const auto& [seat, bolt, frame] :
+         {std::tuple{0, Rgb{251, 216, 54}, Rgb{229, 142, 56}}, std::tuple{1, Rgb{127, 110, 26}, Rgb{113, 70, 28}}}) {
+        Engine::Node* card = top->FindInSubtree("Player" + std::to_string(seat) + "/Booster/Card");
+        ASSERT_NE(card, nullptr);
+        const auto corners = Engine::RectTransform::Of(*card)->GetWorldCorners();
+        const float middle = (corners[0].y + corners[1].y) / 2;
+        EXPECT_TRUE(PixelIs(m_shot, (corners[0].x + corners[2].x) / 2, middle, bolt, 8)) << "seat " << seat;
+        EXPECT_TRUE(PixelIs(m_shot, corners[0].x + 2, middle, frame, 8)) << "seat " << seat;
+    }
+    Engine::Node* button = top->FindInSubtree("Player0/Booster/ButtonActive");
     ASSERT_NE(button, nullptr);
     const Engine::Vector2 at = Engine::RectTransformUtility::ScreenCentre(*Engine::RectTransform::Of(*button));
     Click(at.x, at.y);
