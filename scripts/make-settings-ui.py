@@ -54,8 +54,16 @@ def stretch(inset=0):
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-2 * inset, -2 * inset]}
 
 
-def image(color, raycast=False):
-    return {"type": "Image", "color": color, "raycastTarget": raycast}
+def image(color, raycast=False, sprite=None):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    return c
+
+
+# The coin as every counter and reward shows it.
+def coin_icon(pos, size):
+    return node("CoinIcon", [rect(pos, size), image(WHITE, sprite="Textures/MatchFlow/Coin")])
 
 
 def text(value="", size=48, color=WHITE, align="MiddleCenter", bold=False):
@@ -242,10 +250,10 @@ def coins_block(count, height, y=0, box=None):
     box = box or height - 40
     return [
         node("CoinsBg", [rect((-200, y), (420, box)), image("#2A3F6BFF")],
-             [node("CoinIcon", [rect((-150, 0), (70, 70)), image(GOLD)]),
+             [coin_icon((-150, 0), (70, 70)),
               node("CountText", [rect((40, 0), (300, 90)), text(count, 60, GOLD, "MiddleCenter", True)])]),
         node("CoinsBgSale", [rect((-200, y), (420, box)), image("#4A2F6BFF")],
-             [node("CoinIcon", [rect((-150, 0), (70, 70)), image(GOLD)]),
+             [coin_icon((-150, 0), (70, 70)),
               node("NewCountText", [rect((40, 16), (300, 80)), text(count, 60, GOLD, "MiddleCenter", True)]),
               node("OldCountText", [rect((40, -42), (300, 50)), text(count, 36, MUTED)]),
               node("Strike", [rect((40, -42), (150, 4)), image(MUTED)])], active=False),
@@ -293,7 +301,7 @@ def store():
                                      {"type": "ButtonPressAnimation"}, {"type": "ButtonSoundPlayer"}],
                      [node("PriceText", [rect((0, 0), (half - 80, 90)), text("", 44, WHITE, "MiddleCenter", True)])])]
         if coins:
-            kids.append(node("CoinIcon", [rect((-70, 12), (50, 50)), image(GOLD)]))
+            kids.append(coin_icon((-70, 12), (50, 50)))
             kids.append(node("CountText", [rect((30, 12), (180, 60)), text(coins, 46, GOLD, "MiddleCenter", True)]))
         else:
             kids.append(label("Caption", "storeNoAds", (0, 12), (half - 40, 56), 34, WHITE))
@@ -314,7 +322,7 @@ def store():
         return node(name, [rect((200, 0), (460, 150)), image(color, True), {"type": "Button"},
                            {"type": "ButtonPressAnimation"}, {"type": "ButtonSoundPlayer"}],
                     [label("Label", caption_id, (-60, 0), (300, 140), 40, bold=True),
-                     node("CoinIcon", [rect((120, 0), (50, 50)), image(GOLD)]),
+                     coin_icon((120, 0), (50, 50)),
                      node("Count", [rect((185, 0), (80, 80)), text("", 44, GOLD, "MiddleCenter", True)])],
                     active=name == "RewardedVideoButton")
 
