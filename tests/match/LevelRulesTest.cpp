@@ -125,9 +125,9 @@ TEST_F(LevelRulesTest, TheFullBarPenaltyFloorsTheClockAtZero) {
 TEST_F(LevelRulesTest, TheClockAtZeroEndsTheTurnOnceTheBarIsIdleAndALateTrioRestartsIt) {
     StartTurn();
     level().timeRemaining = 0.0f;
-    // A late trio while the clock stands at 0 still scores and its second restarts the clock.
+    // A late trio while the clock stands at 0 still scores and its quarter second restarts the clock.
     level().Match(Trio());
-    EXPECT_FLOAT_EQ(level().timeRemaining, 1.0f);
+    EXPECT_FLOAT_EQ(level().timeRemaining, 0.25f);
     Step();
     EXPECT_EQ(level().state(), State::TURN);
     EXPECT_TRUE(RunUntilState(State::TURN_OUTRO, 1.2));
