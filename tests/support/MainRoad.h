@@ -97,9 +97,8 @@ public:
     bool TapThrough(const std::string& button, double seconds = 30.0);
     // Plays the match on screen to its end by taps: a lesson's dim is tapped away, and at the player's
     // turn an item a finger would pick is tapped half a second after the last (of a kind already in the bar
-    // when one is in sight), and the booster when a lesson asks for it. A finger that fired the Lightning
-    // Storm each time it is full would keep its turn for many minutes: the storm's own trios charge it again
-    // and add extra time while the clock stands. False when the match screen did not go within `seconds`.
+    // when one is in sight), and the booster when a lesson asks for it. False when the match screen did not
+    // go within `seconds`.
     bool PlayMatch(double seconds);
     // A screen still animating or a popup up.
     bool Busy() const;
