@@ -117,9 +117,7 @@ void BasicGameplayTutorial::OnVictory(Level& level) {
     if (m_level && m_level.get() != &level) return;
     m_onVictory.Reset();
     if (!CompletesLesson(level.stats().result)) return;
-    ProgressGateManager::SetOpen(ProgressGate::MAIN_SCREEN, true);
-    ProgressGateManager::SetOpen(ProgressGate::ROUND_FEEDBACK, true);
-    ProgressGateManager::SetOpen(ProgressGate::TURN_FEEDBACK, true);
+    OpenGates();
     Profile& profile = Profile::instance();
     if (profile.tutorials().Complete(id())) profile.Save();
 }
@@ -138,6 +136,11 @@ void BasicGameplayTutorial::OnCompleted() {
     m_onVictory.Reset();
     m_onLevelEnded.Reset();
     RestoreMatch();
+    OpenGates();
+}
+
+// What the lesson opens: the main screen and the round and turn banners.
+void BasicGameplayTutorial::OpenGates() {
     ProgressGateManager::SetOpen(ProgressGate::MAIN_SCREEN, true);
     ProgressGateManager::SetOpen(ProgressGate::ROUND_FEEDBACK, true);
     ProgressGateManager::SetOpen(ProgressGate::TURN_FEEDBACK, true);

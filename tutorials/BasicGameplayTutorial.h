@@ -77,6 +77,7 @@ private:
     void OnVictory(Level& level);
     void OnLevelEnded(Level& level);
     static bool CompletesLesson(Level::Result result);
+    static void OpenGates();
     void OnItemSelected(Item& item);
     void ShowCollectThreeItems();
     void HideCollectThreeItems();
