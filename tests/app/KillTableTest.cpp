@@ -21,12 +21,15 @@
 #include "foundation/Json.h"
 #include "profile/Profile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SavedProfile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using Corvane::Json;
 using TestSupport::ChildProcess;
+using TestSupport::ReadSavedProfileIn;
+using TestSupport::SavedListHas;
 using TestSupport::TempFolder;
 
 constexpr int KILLED = 128 + 9;
@@ -37,16 +40,6 @@ int Child(const std::string& data, const std::vector<std::string>& args, std::st
     words.insert(words.end(), args.begin(), args.end());
     std::string ignored;
     return ChildProcess::Run(ROAD_CHILD_EXECUTABLE, words, {}, out ? out : &ignored, err);
-}
-
-std::optional<Json> Stored(const std::string& data) {
-    std::string text;
-    if (!Engine::FileSystem::ReadText(data + "/profile.dat", text)) return std::nullopt;
-    const std::optional<std::string> plain = Corvane::Profile::DecryptData(text);
-    if (!plain) return std::nullopt;
-    Json json = Json::parse(*plain, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
 }
 
 // What a step may change and a restart must bring back exactly: the player's record, stock, purchases,
@@ -225,15 +218,15 @@ TEST_P(KillTable, TheRestartLoadsTheProfileFromBeforeOrAfterTheKilledStep) {
     ASSERT_EQ(Child(killed, kill, &err), KILLED) << "the step ran past its kill point: " << err;
     ASSERT_EQ(Child(killed, restart), 0);
 
-    const std::optional<Json> restarted = Stored(killed), expectedBefore = Stored(before),
-                              expectedAfter = Stored(after);
+    const std::optional<Json> restarted = ReadSavedProfileIn(killed), expectedBefore = ReadSavedProfileIn(before),
+                              expectedAfter = ReadSavedProfileIn(after);
     ASSERT_TRUE(restarted) << "the restart left no readable profile";
     ASSERT_TRUE(expectedBefore && expectedAfter);
     EXPECT_FALSE(MovedAside(killed)) << "the restart found a damaged profile";
     const Json want = Facts(row.outcome == Outcome::BEFORE ? *expectedBefore : *expectedAfter, row.sessions);
     EXPECT_EQ(Facts(*restarted, row.sessions), want);
     // Not a default profile in disguise: the one the prepared folder made.
-    if (const std::optional<Json> made = Stored(prepared)) {
+    if (const std::optional<Json> made = ReadSavedProfileIn(prepared)) {
         EXPECT_EQ((*restarted)["meta"]["createdTimestamp"], (*made)["meta"]["createdTimestamp"]);
     }
     // The step changed what the row looks at (otherwise before and after could not be told apart).
@@ -242,13 +235,6 @@ TEST_P(KillTable, TheRestartLoadsTheProfileFromBeforeOrAfterTheKilledStep) {
 
 INSTANTIATE_TEST_SUITE_P(Points, KillTable, ::testing::ValuesIn(ROWS),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
-
-bool Holds(const Json& profile, const char* section, const char* list, const char* value) {
-    if (!profile.contains(section) || !profile[section].contains(list)) return false;
-    for (const Json& entry : profile[section][list])
-        if (entry == value) return true;
-    return false;
-}
 
 // The first match's result raises a won player's level at once and its end comes 2.5 s later. Killed before
 // any save from the result on, the restart leads to the main screen with the lesson complete, or, at level
@@ -272,16 +258,16 @@ TEST(FirstWinKills, EveryRestartReachesTheMainScreenOrTheFirstLessonAgain) {
         ASSERT_EQ(code, KILLED) << err;
         ASSERT_EQ(Child(killed, {"next"}, nullptr, &next), 0);
         next = next.substr(0, next.find('\n'));  // what the restart led to
-        const std::optional<Json> restarted = Stored(killed);
+        const std::optional<Json> restarted = ReadSavedProfileIn(killed);
         ASSERT_TRUE(restarted);
         EXPECT_FALSE(MovedAside(killed));
-        const bool complete = Holds(*restarted, "tutorials", "completed", "basicGameplay");
-        const bool mainOpen = Holds(*restarted, "progressGates", "open", "mainScreen");
+        const bool complete = SavedListHas(*restarted, "tutorials", "completed", "basicGameplay");
+        const bool mainOpen = SavedListHas(*restarted, "progressGates", "open", "mainScreen");
         if (complete) {
             after = true;
             EXPECT_TRUE(mainOpen);
-            EXPECT_TRUE(Holds(*restarted, "progressGates", "open", "roundFeedback"));
-            EXPECT_TRUE(Holds(*restarted, "progressGates", "open", "turnFeedback"));
+            EXPECT_TRUE(SavedListHas(*restarted, "progressGates", "open", "roundFeedback"));
+            EXPECT_TRUE(SavedListHas(*restarted, "progressGates", "open", "turnFeedback"));
             EXPECT_EQ(next, "next: main");
         } else {
             before = true;

@@ -18,6 +18,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MainRoad.h"
+#include "tests/support/SavedProfile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -32,13 +33,9 @@ Engine::RuntimeOptions On(const std::string& data) {
     return options;
 }
 
-// The profile the folder holds, decrypted.
+// The profile the folder holds, decrypted; null when there is none.
 Json Stored(const std::string& data) {
-    std::string text;
-    if (!Engine::FileSystem::ReadText(data + "/profile.dat", text)) return Json();
-    const std::optional<std::string> plain = Corvane::Profile::DecryptData(text);
-    if (!plain) return Json();
-    return Json::parse(*plain, nullptr, false);
+    return TestSupport::ReadSavedProfileIn(data).value_or(Json());
 }
 // The members of two documents that differ, as "path: before -> after", walking objects only.
 void Diff(const Json& before, const Json& after, const std::string& path, std::map<std::string, std::string>& out) {

@@ -16,6 +16,7 @@
 #include "foundation/JsonView.h"
 #include "profile/Profile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SavedProfile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestRuntime.h"
 
@@ -34,17 +35,8 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
     return entries;
 }
 
-// The stored document of the folder's profile, read with this build's key; none when unreadable.
-std::optional<Corvane::Json> StoredProfile(const std::string& folder) {
-    std::string text;
-    if (!Engine::FileSystem::ReadText(folder + "/profile.dat", text)) return std::nullopt;
-    const std::optional<std::string> plain = Profile::DecryptData(text);
-    if (!plain) return std::nullopt;
-    return Corvane::JsonView::Parse(*plain);
-}
-
 int Sessions(const std::string& folder) {
-    const std::optional<Corvane::Json> document = StoredProfile(folder);
+    const std::optional<Corvane::Json> document = TestSupport::ReadSavedProfileIn(folder);
     return document ? Corvane::JsonView(*document)["meta"]["sessions"].AsInt() : -1;
 }
 
@@ -79,7 +71,7 @@ TEST(OneGamePerDataFolder, ASecondGameOnAFolderInUseIsRefusedAndTouchesNothing) 
         first.End();
     }
     // The first game's profile is whole, and once it has ended the next game takes the folder.
-    const std::optional<Corvane::Json> stored = StoredProfile(data.path());
+    const std::optional<Corvane::Json> stored = TestSupport::ReadSavedProfileIn(data.path());
     ASSERT_TRUE(stored);
     EXPECT_EQ((*stored)["player"]["coins"], 4321);
     EXPECT_EQ(TestSupport::ChildProcess::Run(TESSAVALE_EXECUTABLE, {}, In(data.path()), nullptr, nullptr), 0);
@@ -94,7 +86,7 @@ TEST(OneGamePerDataFolder, GamesStartedTogetherNeverLoseTheProfile) {
     if (const char* env = std::getenv("TESSAVALE_STRESS_ROUNDS")) rounds = std::max(1, std::atoi(env));
     TestSupport::TempFolder data;
     ASSERT_EQ(TestSupport::ChildProcess::Run(TESSAVALE_EXECUTABLE, {}, In(data.path()), nullptr, nullptr), 0);
-    const std::optional<Corvane::Json> first = StoredProfile(data.path());
+    const std::optional<Corvane::Json> first = TestSupport::ReadSavedProfileIn(data.path());
     ASSERT_TRUE(first);
     const std::string created = (*first)["meta"]["createdTimestamp"].get<std::string>();
 
@@ -115,7 +107,7 @@ TEST(OneGamePerDataFolder, GamesStartedTogetherNeverLoseTheProfile) {
                 ASSERT_NE(game->err().find(REFUSED), std::string::npos) << "round " << round << ": " << game->err();
             }
         }
-        const std::optional<Corvane::Json> stored = StoredProfile(data.path());
+        const std::optional<Corvane::Json> stored = TestSupport::ReadSavedProfileIn(data.path());
         ASSERT_TRUE(stored) << "round " << round;
         ASSERT_EQ((*stored)["meta"]["sessions"], expected) << "round " << round;
         ASSERT_EQ((*stored)["meta"]["createdTimestamp"], created) << "round " << round << ": the profile was replaced";

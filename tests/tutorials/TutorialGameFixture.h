@@ -104,10 +104,7 @@ protected:
     // Whether the saved profile's list at `section`/`member` holds `value`.
     static bool SavedListHas(const std::string& section, const std::string& member, const std::string& value) {
         const std::optional<Corvane::Json> profile = SavedProfile();
-        if (!profile || !profile->contains(section) || !(*profile)[section].contains(member)) return false;
-        for (const auto& entry : (*profile)[section][member])
-            if (entry.is_string() && entry.get<std::string>() == value) return true;
-        return false;
+        return profile && TestSupport::SavedListHas(*profile, section, member, value);
     }
 
     TestSupport::RecordingAnalyticsLogger& analytics() { return *m_analytics; }
