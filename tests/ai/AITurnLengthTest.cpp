@@ -8,6 +8,7 @@
 
 #include "ai/TunedAIPlayer.h"
 #include "engine/time/Time.h"
+#include "foundation/JSONUtils.h"
 #include "match/boosters/Booster.h"
 #include "match/content/StageManager.h"
 #include "profile/ProgressGateManager.h"
@@ -19,8 +20,7 @@ using Corvane::BoosterType;
 using State = Corvane::Level::State;
 
 std::string BoosterName(const ::testing::TestParamInfo<BoosterType>& info) {
-    const char* names[] = {"NoBooster", "LightningStorm", "MagicWand", "LaserBeams", "MagicTime", "Fan"};
-    return names[static_cast<int>(info.param) + 1];
+    return Corvane::JSONUtils::EnumToKey(info.param);
 }
 
 class AITurnLengthTest : public AiTesting::AIMatchTest, public ::testing::WithParamInterface<BoosterType> {};

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Texture.h"
 #include "foundation/DebugLockProvider.h"
+#include "foundation/JSONUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MatchHudHarness.h"
 #include "ui/presentation/AnimatorEventDispatcher.h"
@@ -266,11 +267,10 @@ float MostVisible(Engine::Node* overlay) {
 
 struct OverlayCase {
     Corvane::BoosterType type;
-    const char* name;
     bool collector;
 };
 void PrintTo(const OverlayCase& c, std::ostream* out) {
-    *out << c.name;
+    *out << Corvane::JSONUtils::EnumToKey(c.type);
 }
 
 class BoosterOverlayLookTest : public BoosterBarTest, public ::testing::WithParamInterface<OverlayCase> {};
@@ -300,12 +300,12 @@ TEST_P(BoosterOverlayLookTest, ShowsNothingUntilItsBoosterIsUsedThenFadesItsOver
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBooster, BoosterOverlayLookTest,
-                         ::testing::Values(OverlayCase{Corvane::BoosterType::LIGHTNING_STORM, "LightningStorm", false},
-                                           OverlayCase{Corvane::BoosterType::MAGIC_WAND, "MagicWand", false},
-                                           OverlayCase{Corvane::BoosterType::LASER_BEAMS, "LaserBeams", false},
-                                           OverlayCase{Corvane::BoosterType::MAGIC_TIME, "MagicTime", true},
-                                           OverlayCase{Corvane::BoosterType::FAN, "Fan", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(OverlayCase{Corvane::BoosterType::LIGHTNING_STORM, false},
+                                           OverlayCase{Corvane::BoosterType::MAGIC_WAND, false},
+                                           OverlayCase{Corvane::BoosterType::LASER_BEAMS, false},
+                                           OverlayCase{Corvane::BoosterType::MAGIC_TIME, true},
+                                           OverlayCase{Corvane::BoosterType::FAN, false}),
+                         [](const auto& info) { return Corvane::JSONUtils::EnumToKey(info.param.type); });
 
 // A player whose booster bar opens during the session (a level's reward): the card was hidden when the
 // screen was made and is switched on by the next match start.

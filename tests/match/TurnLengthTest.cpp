@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "foundation/JSONUtils.h"
 #include "match/Player.h"
 #include "profile/ProgressGateManager.h"
 #include "tests/match/BoosterFixture.h"
@@ -26,7 +27,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << "booster " << static_cast<int>(c.booster) << ", a trio every " << c.secondsPerTrio << " s";
+    *out << Corvane::JSONUtils::EnumToKey(c.booster) << ", a trio every " << c.secondsPerTrio << " s";
 }
 
 class TurnLength : public BoosterMatch, public ::testing::WithParamInterface<Case> {
@@ -61,10 +62,8 @@ protected:
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    const char* names[] = {"LightningStorm", "MagicWand", "LaserBeams", "MagicTime", "Fan"};
-    const int kind = static_cast<int>(info.param.booster);
     const int tenths = static_cast<int>(info.param.secondsPerTrio * 10 + 0.5);
-    return std::string(kind < 0 ? "NoBooster" : names[kind]) + "_TrioEvery" + std::to_string(tenths / 10) + "s" +
+    return Corvane::JSONUtils::EnumToKey(info.param.booster) + "_TrioEvery" + std::to_string(tenths / 10) + "s" +
            std::to_string(tenths % 10);
 }
 
