@@ -26,6 +26,7 @@
 #include "screens/MatchScreen.h"
 #include "screens/RewardOverlay.h"
 #include "screens/ShineEffect.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/RecordingAnalyticsLogger.h"
 #include "tests/support/UiDriver.h"
 #include "tutorials/TutorialManager.h"
@@ -147,7 +148,11 @@ bool MainRoad::Walk(const Checkpoint& checkpoint) {
 }
 
 std::string MainRoad::Screen() const {
-    return Corvane::ScreenManager::instance ? Corvane::ScreenManager::instance->currentScreenName() : "";
+    return Game::CurrentScreen();
+}
+
+int MainRoad::Visits(const std::string& screen) const {
+    return static_cast<int>(std::count(screens.begin(), screens.end(), screen));
 }
 
 void MainRoad::Frame() {
@@ -296,7 +301,7 @@ MainRoad::Moment MainRoad::Current() const {
         (Corvane::ScreenTransition::instance && Corvane::ScreenTransition::instance->animating()))
         return now;
     now.screen = Screen();
-    now.visit = static_cast<int>(std::count(screens.begin(), screens.end(), now.screen));
+    now.visit = Visits(now.screen);
     const std::string base = now.screen + std::to_string(now.visit);
 
     if (Corvane::Popup* popup =

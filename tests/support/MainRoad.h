@@ -86,6 +86,8 @@ public:
 
     // ---- the road's moves, each stepping frames and watching for moments
     std::string Screen() const;
+    // How many times `screen` has been shown so far.
+    int Visits(const std::string& screen) const;
     bool RunUntil(const std::function<bool()>& done, double seconds);
     bool RunUntilScreen(const std::string& screen, double seconds);
     // Waits for the button (on a screen: and for the screen to have settled, its animations over and its

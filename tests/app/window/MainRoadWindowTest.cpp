@@ -69,9 +69,9 @@ protected:
         if (level->state() < Corvane::Level::State::ROUND_INTRO || level->state() > Corvane::Level::State::ROUND_OUTRO)
             return false;
         if (Corvane::TutorialManager::instance && Corvane::TutorialManager::instance->AnySequenceActive()) return false;
-        const int visit = static_cast<int>(std::count(m_road->screens.begin(), m_road->screens.end(), "match"));
+        const std::string inPlay = "match" + std::to_string(m_road->Visits("match"));
         for (const Moment& moment : m_road->moments())
-            if (moment.name == "match" + std::to_string(visit)) return true;
+            if (moment.name == inPlay) return true;
         return false;
     }
 
